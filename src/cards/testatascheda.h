@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "app/colori.h"
+
+// The card's colours, stored in the file as seven 32-bit words in this order.
+struct ColoriScheda {
+    Colore ColoreCarattere = -1; // -1: a random letter colour at every paint
+    Colore ColoreSfondo = 14804710;
+    Colore SfondoRighe = 15462640;
+    Colore ColoreTitolo = 10070188;
+    Colore SfondoImmagini = 15462640;
+    Colore Riservato1 = 0;
+    Colore Riservato2 = 0;
+    bool operator==(const ColoriScheda &) const = default;
+};
+
+// The header of the card shown; the defaults are a new card's values.
+struct TestataScheda {
+    static constexpr int VersioneProgramma = 1;
+
+    QString Firma = QStringLiteral("CRD");
+    int Versione = VersioneProgramma;
+    std::array<QString, 4> Testi = {QStringLiteral("Nuova scheda"), {}, {}, {}}; // title, comment, reserved
+    bool AnimaApertura = true;
+    ColoriScheda Colori;
+    int AltezzaRighe = 55;
+    QString ImmagineSfondo;
+    int NumeroRighe = 0;
+    qint32 MaiuscoloScheda = 1;
+    bool operator==(const TestataScheda &) const = default;
+};
+
+// The lines while a file is read or written: picture path and word of each line.
+struct RigheScheda {
+    QStringList Immagini;
+    QStringList Parole;
+    bool operator==(const RigheScheda &) const = default;
+};

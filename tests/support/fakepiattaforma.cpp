@@ -1,0 +1,112 @@
+#include "support/fakepiattaforma.h"
+
+namespace {
+template <typename T> T Prossima(QQueue<T> &coda, T seVuota)
+{
+    return coda.isEmpty() ? seVuota : coda.dequeue();
+}
+
+QString NomePulsanti(Pulsanti p)
+{
+    switch (p) {
+    case Pulsanti::Ok: return QStringLiteral("Ok");
+    case Pulsanti::SiNo: return QStringLiteral("SiNo");
+    case Pulsanti::SiNoAnnulla: return QStringLiteral("SiNoAnnulla");
+    }
+    return {};
+}
+} // namespace
+
+QString NomeIcona(Icona icona)
+{
+    switch (icona) {
+    case Icona::Nessuna: return QStringLiteral("nessuna");
+    case Icona::Informazione: return QStringLiteral("informazione");
+    case Icona::Avviso: return QStringLiteral("avviso");
+    case Icona::Critico: return QStringLiteral("critico");
+    case Icona::Domanda: return QStringLiteral("domanda");
+    }
+    return {};
+}
+
+QList<FakePiattaforma::Chiamata> FakePiattaforma::DiTipo(const QString &tipo) const
+{
+    QList<Chiamata> scelte;
+    for (const Chiamata &c : chiamate)
+        if (c.tipo == tipo)
+            scelte.append(c);
+    return scelte;
+}
+
+QStringList FakePiattaforma::Messaggi() const
+{
+    QStringList testi;
+    for (const Chiamata &c : DiTipo(QStringLiteral("Messaggio")))
+        testi.append(c.argomenti.mid(0, 2).join(u'|') + u'|' + c.argomenti.at(3));
+    return testi;
+}
+
+Risposta FakePiattaforma::Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona)
+{
+    chiamate.append({QStringLiteral("Messaggio"), {testo, titolo, NomePulsanti(pulsanti), NomeIcona(icona)}});
+    const Risposta predefinita = pulsanti == Pulsanti::Ok ? Risposta::Ok
+                                 : pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
+    return Prossima(risposte, predefinita);
+}
+
+std::optional<QString> FakePiattaforma::Domanda(const QString &testo, const QString &titolo, const QString &predefinito)
+{
+    chiamate.append({QStringLiteral("Domanda"), {testo, titolo, predefinito}});
+    return Prossima(domande, std::optional<QString>());
+}
+
+std::optional<SceltaFile> FakePiattaforma::ScegliFile(const DialogoFile &richiesta)
+{
+    chiamate.append({QStringLiteral("ScegliFile"), {richiesta.titolo, richiesta.salva ? QStringLiteral("salva") : QStringLiteral("apri")}});
+    dialoghiFile.append(richiesta);
+    return Prossima(file, std::optional<SceltaFile>());
+}
+
+std::optional<Colore> FakePiattaforma::ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool espanso)
+{
+    chiamate.append({QStringLiteral("ScegliColore"), {QString::number(iniziale), espanso ? QStringLiteral("espanso") : QString()}});
+    coloriMostrati.append(personalizzati);
+    if (!coloriModificati.isEmpty())
+        personalizzati = coloriModificati.dequeue();
+    return Prossima(colori, std::optional<Colore>());
+}
+
+int FakePiattaforma::Menu(QPoint globale, const QList<VoceMenu> &voci)
+{
+    chiamate.append({QStringLiteral("Menu"), {QString::number(globale.x()), QString::number(globale.y())}});
+    menu.append(voci);
+    return Prossima(vociMenu, 0);
+}
+
+void FakePiattaforma::SuonaEffetto(int indice, bool asincrono)
+{
+    chiamate.append({QStringLiteral("Suono"), {QString::number(indice), asincrono ? QStringLiteral("async") : QStringLiteral("sync")}});
+}
+
+void FakePiattaforma::Beep(int frequenza, int millisecondi)
+{
+    chiamate.append({QStringLiteral("Beep"), {QString::number(frequenza), QString::number(millisecondi)}});
+}
+
+void FakePiattaforma::CopiaImmagine(const QImage &immagine)
+{
+    chiamate.append({QStringLiteral("CopiaImmagine"), {}});
+    appunti = immagine;
+}
+
+bool FakePiattaforma::ApriIndirizzo(const QUrl &indirizzo)
+{
+    chiamate.append({QStringLiteral("ApriIndirizzo"), {indirizzo.toString()}});
+    return true;
+}
+
+bool FakePiattaforma::MostraGuida(const QString &fileGuida)
+{
+    chiamate.append({QStringLiteral("MostraGuida"), {fileGuida}});
+    return true;
+}

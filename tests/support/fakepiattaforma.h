@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+#include "app/piattaforma.h"
+
+// Records every call and answers with what the test queued; an empty queue gives the
+// answer of a user who cancels (or OK for a plain message).
+class FakePiattaforma : public Piattaforma {
+public:
+    struct Chiamata {
+        QString tipo;       // "Messaggio", "Domanda", "ScegliFile", "ScegliColore", "Menu", "Suono", "Beep", ...
+        QStringList argomenti;
+        bool operator==(const Chiamata &) const = default;
+    };
+
+    QList<Chiamata> chiamate;
+    QList<DialogoFile> dialoghiFile;
+    QList<QList<VoceMenu>> menu;
+    QList<ColoriPersonalizzati> coloriMostrati;
+
+    QQueue<Risposta> risposte;
+    QQueue<std::optional<QString>> domande;
+    QQueue<std::optional<SceltaFile>> file;
+    QQueue<std::optional<Colore>> colori;
+    QQueue<ColoriPersonalizzati> coloriModificati; // what the user leaves in the custom colours
+    QQueue<int> vociMenu;
+    QImage appunti;
+
+    // Calls of one kind, in order.
+    QList<Chiamata> DiTipo(const QString &tipo) const;
+    // The messages shown, as "text|title|icon".
+    QStringList Messaggi() const;
+
+    Risposta Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona) override;
+    using Piattaforma::Messaggio;
+    std::optional<QString> Domanda(const QString &testo, const QString &titolo, const QString &predefinito) override;
+    std::optional<SceltaFile> ScegliFile(const DialogoFile &richiesta) override;
+    std::optional<Colore> ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool espanso) override;
+    int Menu(QPoint globale, const QList<VoceMenu> &voci) override;
+    void SuonaEffetto(int indice, bool asincrono) override;
+    void Beep(int frequenza, int millisecondi) override;
+    void CopiaImmagine(const QImage &immagine) override;
+    bool ApriIndirizzo(const QUrl &indirizzo) override;
+    bool MostraGuida(const QString &fileGuida) override;
+};
+
+QString NomeIcona(Icona icona);
