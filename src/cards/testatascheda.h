@@ -40,3 +40,10 @@ struct RigheScheda {
     QStringList Parole;
     bool operator==(const RigheScheda &) const = default;
 };
+
+// Puts the new-card values into every field except Riservato1, Riservato2,
+// ImmagineSfondo and Testi[3], which keep what they hold.
+void CaricaValori(TestataScheda &testata);
+
+// The title of a card just read: first letter of every word in capitals, the rest small.
+QString TitoloLetto(const QString &titolo);

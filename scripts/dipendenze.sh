@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velumbo needs that are missing: "build" to build and run,
+# "test" to build and run the tests as well.
+set -euo pipefail
+
+pacchetti=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+           qt6-translations-l10n fonts-liberation2)
+if [ "${1:-build}" = test ]; then
+    pacchetti+=(xvfb xauth x11-apps imagemagick poppler-utils sox)
+fi
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
+done
+[ ${#mancanti[@]} -eq 0 ] && exit 0
+
+echo "Installo: ${mancanti[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${mancanti[@]}"

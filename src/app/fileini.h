@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// An INI file read and written as the Windows profile calls do it: section and key names
+// match without regard to case, values lose their surrounding blanks, and a write changes
+// only the line of its key. The text is Windows-1252. Every call reads the file afresh,
+// so a change made by another writer is seen at once.
+class FileIni {
+public:
+    explicit FileIni(const QString &percorso);
+
+    const QString &Percorso() const { return percorso; }
+
+    // The default when the file, the section or the key is missing; at most 254 characters.
+    QString Leggi(const QString &sezione, const QString &chiave, const QString &predefinito) const;
+
+    // False, with the file left as it was, when it cannot be read or written, or when a text
+    // holds a line break or a character that Windows-1252 cannot represent.
+    bool Scrivi(const QString &sezione, const QString &chiave, const QString &valore) const;
+
+private:
+    QString percorso;
+};

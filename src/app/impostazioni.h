@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <limits>
+#include <optional>
+
+class WRini;
+struct StatoProgramma;
+
+// The default of a key of the settings file; every key the program uses is listed in
+// impostazioni.cpp, so readers take their defaults from there.
+QString PredefinitoIni(const QString &sezione, const QString &chiave);
+
+// A value of the settings file as a decimal integer that fits in T; nullopt otherwise,
+// and the reader then leaves its variable as it was.
+template <typename T> std::optional<T> NumeroIni(const QString &valore)
+{
+    bool ok = false;
+    const qlonglong numero = valore.toLongLong(&ok);
+    if (!ok || numero < std::numeric_limits<T>::min() || numero > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(numero);
+}
+
+// The settings read when the main window loads and written back when it unloads.
+void LeggiImpostazioni(WRini &ini, StatoProgramma &stato);
+void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato);

@@ -1,0 +1,93 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+
+#include "app/caratteri.h"
+#include "app/cursori.h"
+#include "app/finestre.h"
+#include "app/impostazioni.h"
+#include "app/percorsi.h"
+#include "app/statoprogramma.h"
+#include "app/wrini.h"
+#include "cards/areascheda.h"
+#include "cards/form1.h"
+#include "cards/tessera.h"
+
+void Form1::Form_Load(const QStringList &argomenti)
+{
+    const QRect schermo = screen()->geometry();
+    const int w = schermo.width();
+
+    setGeometry(schermo);
+    setWindowTitle(QCoreApplication::applicationName());
+
+    Tessera *modello = P1[0];
+    modello->setGeometry(0, 0, 35, 40);
+    modello->setCursor(CursoreRisorsa(QStringLiteral("Mano")));
+    QFont carattere(FamigliaCarattere(QStringLiteral("Arial")));
+    carattere.setBold(true);
+    carattere.setPointSize(18 * TwipsPerPixelX() / 15); // the same letter size in pixels at any dpi
+    modello->setFont(carattere);
+
+    RettChiudi = {w - 22, 2, w - 2, 22};
+    RettRiduci = {w - 44, 2, w - 24, 22};
+
+    SfondoForm(ColoreGioco);
+    PicScheda->setGeometry(50, 120, width() - 100, height() - 150);
+
+    SchedaNuova();
+    showFullScreen();
+
+    AppiattisciPulsanti();
+
+    LeggiImpostazioni(ini, stato);
+    stato.Maiuscolo = true;
+    stato.AnimaTessere = true;
+    stato.SuoniAttivi = true;
+
+    ApriRigaDiComando(argomenti);
+}
+
+void Form1::AppiattisciPulsanti()
+{
+    // Geometry here is in pixels already, so the buttons keep their design height at any dpi.
+    for (QAbstractButton *pulsante : findChildren<QAbstractButton *>()) {
+        RitagliaBordo(pulsante, 1);
+        BordoPiatto(pulsante);
+    }
+}
+
+void Form1::ApriRigaDiComando(const QStringList &argomenti)
+{
+    // Joined again, so an unquoted path with spaces split by the caller still names one file.
+    QString percorso = argomenti.join(u' ').trimmed();
+    if (percorso.isEmpty()) {
+        if (stato.ContaAvvii == 0)
+            SchedaCarica(QString());
+        return;
+    }
+    if (percorso.startsWith(u'"'))
+        percorso.remove(0, 1);
+    if (percorso.endsWith(u'"'))
+        percorso.chop(1);
+    if (EsisteFile(percorso))
+        SchedaCarica(percorso);
+}
+
+void Form1::Form_QueryUnload()
+{
+    CheckChange();
+}
+
+void Form1::Form_Unload()
+{
+    scaricata = true;
+    hide();
+    ScriviImpostazioni(ini, stato);
+    QFile::remove(stato.FileTemporaneo);
+    for (QWidget *finestra : QApplication::topLevelWidgets())
+        if (finestra != this)
+            finestra->close();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,65 @@
+#include <QPainter>
+#include <QScreen>
+
+#include "app/glifi.h"
+#include "cards/form1.h"
+
+namespace {
+const QColor GrigioGlifi = AQColor(0x949494);
+const QColor RossoGlifi = AQColor(0x0000FF);
+} // namespace
+
+void Form1::SfondoForm(Colore colore)
+{
+    coloreSfondo = colore;
+    immagine = QImage(size(), QImage::Format_RGB32);
+    immagine.fill(AQColor(colore));
+
+    QPainter pittore(&immagine);
+    const QList<Colore> bande = CalcolaSfumatura(VariaColore(colore, -60), colore, 30, 0);
+    for (int i = 0; i <= 30; ++i) {
+        pittore.setPen(AQColor(bande[i]));
+        pittore.drawLine(0, i, width(), i);
+        pittore.drawLine(0, height() - i, width(), height() - i);
+    }
+
+    const int w = screen()->geometry().width();
+    pittore.setPen(GrigioGlifi);
+    pittore.setBrush(Qt::NoBrush);
+    for (const QRect &riquadro : {QRect(w - 22, 2, 19, 19), QRect(w - 44, 2, 19, 19)})
+        pittore.drawRoundedRect(riquadro, 3.5, 3.5);
+    pittore.end();
+
+    DisegnaGlifi(GrigioGlifi, GrigioGlifi);
+}
+
+void Form1::DisegnaGlifi(const QColor &riduci, const QColor &chiudi)
+{
+    QPainter pittore(&immagine);
+    DisegnaGlifo(pittore, RettRiduci.AQRect(), Glifo::Riduci, riduci);
+    DisegnaGlifo(pittore, RettChiudi.AQRect(), Glifo::Chiudi, chiudi);
+    pittore.end();
+    update(RettRiduci.AQRect().united(RettChiudi.AQRect()));
+}
+
+void Form1::Form_MouseMove(int, int, int x, int y)
+{
+    const QPoint p(x, y);
+    if (RettRiduci.Contiene(p))
+        DisegnaGlifi(RossoGlifi, GrigioGlifi);
+    else if (RettChiudi.Contiene(p))
+        DisegnaGlifi(GrigioGlifi, RossoGlifi);
+    else if (y < 35)
+        DisegnaGlifi(GrigioGlifi, GrigioGlifi);
+}
+
+void Form1::Form_MouseUp(int pulsante, int, int x, int y)
+{
+    if (pulsante == Qt::RightButton)
+        return;
+    const QPoint p(x, y);
+    if (RettChiudi.ContieneStretto(p))
+        close();
+    else if (RettRiduci.ContieneStretto(p))
+        showMinimized();
+}

@@ -1,0 +1,32 @@
+#include "cards/programma.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+
+#include "app/caratteri.h"
+#include "app/cartelle.h"
+#include "app/piattaformaqt.h"
+#include "app/suoni.h"
+#include "app/wrini.h"
+#include "cards/form1.h"
+
+Programma::Programma(const QString &cartellaBase)
+{
+    // Standard buttons read "Sì", "No", "Annulla".
+    if (traduzioneQt.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduzioneQt);
+    RegistraCaratteri();
+    PreparaCartelle(stato, cartellaBase);
+    stato.Suoni = CaricaSuoni();
+    ini = std::make_unique<WRini>(cartellaBase);
+    piattaforma = std::make_unique<PiattaformaQt>(stato.Suoni);
+}
+
+Programma::~Programma() = default;
+
+void Programma::Avvia(const QStringList &argomenti)
+{
+    form1 = std::make_unique<Form1>(stato, *piattaforma, *ini);
+    piattaforma->ImpostaProprietario(form1.get());
+    form1->Form_Load(argomenti);
+}

@@ -1,0 +1,6 @@
+#include "cards/riga.h"
+
+Riga::Riga(QWidget *genitore)
+    : QWidget(genitore)
+{
+}

@@ -1,0 +1,6 @@
+#include "cards/tessera.h"
+
+Tessera::Tessera(QWidget *genitore)
+    : QWidget(genitore)
+{
+}
