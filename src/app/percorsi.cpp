@@ -14,7 +14,8 @@ QString ParteNome(const QString &percorso)
 
 bool EsisteFile(const QString &percorso)
 {
-    return !percorso.isEmpty() && QFileInfo::exists(percorso);
+    // Qt warns on empty names and names holding a NUL; both simply do not exist.
+    return !percorso.isEmpty() && !percorso.contains(QChar(0)) && QFileInfo::exists(percorso);
 }
 
 QString UnisciPercorso(const QString &cartella, const QString &nome)
