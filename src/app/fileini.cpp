@@ -117,8 +117,10 @@ bool FileIni::Scrivi(const QString &sezione, const QString &chiave, const QStrin
 
     const Posizione posizione = Trova(testo, sezione, chiave);
     if (posizione.riga) {
-        // The key keeps its spelling and spacing; only what follows the "=" changes.
-        const qsizetype inizioValore = testo.indexOf(u'=', posizione.riga->inizio) + 1;
+        // The key keeps its spelling and spacing; only the value after the "=" changes.
+        qsizetype inizioValore = testo.indexOf(u'=', posizione.riga->inizio) + 1;
+        while (inizioValore < posizione.riga->fineTesto && testo.at(inizioValore).isSpace())
+            ++inizioValore;
         testo.replace(inizioValore, posizione.riga->fineTesto - inizioValore, valore);
     } else if (posizione.fineSezione >= 0) {
         QString nuova = chiave + u'=' + valore + FineRiga;

@@ -1,0 +1,232 @@
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+#include "app/fileini.h"
+
+class TestFileIni : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cartella;
+
+    QString Percorso() const { return cartella.filePath(QStringLiteral("prova.ini")); }
+
+    void Prepara(const QByteArray &contenuto)
+    {
+        QFile file(Percorso());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contenuto);
+    }
+
+    QByteArray Contenuto() const
+    {
+        QFile file(Percorso());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(cartella.isValid());
+        QFile::remove(Percorso());
+    }
+
+    void leggi_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<QString>("sezione");
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("atteso");
+
+        const QByteArray base = "; settings\r\n[SETTING]\r\nMaxItem=30\r\n  Adjust  =   0  \r\n\r\n[EDITOR]\r\nLivelliUndo=\t12\t\r\n";
+        QTest::newRow("plain") << base << "SETTING" << "MaxItem" << "30";
+        QTest::newRow("blanks around key and value") << base << "SETTING" << "Adjust" << "0";
+        QTest::newRow("tabs around value") << base << "EDITOR" << "LivelliUndo" << "12";
+        QTest::newRow("section in other case") << base << "setting" << "MaxItem" << "30";
+        QTest::newRow("key in other case") << base << "SETTING" << "maxitem" << "30";
+        QTest::newRow("key of another section") << base << "EDITOR" << "MaxItem" << "default";
+        QTest::newRow("missing key") << base << "SETTING" << "Count" << "default";
+        QTest::newRow("missing section") << base << "PATH" << "Count" << "default";
+        QTest::newRow("empty file") << QByteArray() << "PATH" << "Count" << "default";
+        QTest::newRow("LF line ends") << QByteArray("[A]\nx=1\ny=2\n") << "A" << "y" << "2";
+        QTest::newRow("no final line end") << QByteArray("[A]\r\nx=7") << "A" << "x" << "7";
+        QTest::newRow("blanks inside section header") << QByteArray(" [ A ] \nx=1\n") << "a" << "x" << "1";
+        QTest::newRow("key before any section") << QByteArray("x=1\n[A]\n") << "A" << "x" << "default";
+        QTest::newRow("commented key") << QByteArray("[A]\n;x=1\n") << "A" << "x" << "default";
+        QTest::newRow("empty value is a value") << QByteArray("[A]\nx=\n") << "A" << "x" << "";
+        QTest::newRow("equals sign inside value") << QByteArray("[A]\nx=a=b\n") << "A" << "x" << "a=b";
+        QTest::newRow("first of two keys") << QByteArray("[A]\nx=1\nx=2\n") << "A" << "x" << "1";
+        QTest::newRow("first of two sections") << QByteArray("[A]\ny=1\n[B]\n[A]\nx=2\n") << "A" << "x" << "default";
+        QTest::newRow("double quotes dropped") << QByteArray("[A]\nx=\" 5 \"\n") << "A" << "x" << " 5 ";
+        QTest::newRow("single quotes dropped") << QByteArray("[A]\nx='5'\n") << "A" << "x" << "5";
+        QTest::newRow("unmatched quote kept") << QByteArray("[A]\nx=\"5\n") << "A" << "x" << "\"5";
+        QTest::newRow("Windows-1252 bytes") << QByteArray("[Citt\xe0]\nx=\x80 per\xf2\n") << "CITT\u00c0" << "x" << "\u20ac per\u00f2";
+        QTest::newRow("cut to 254 characters") << "[A]\nx=" + QByteArray(300, 'z') + "\n" << "A" << "x" << QString(254, u'z');
+    }
+
+    void leggi()
+    {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, sezione);
+        QFETCH(QString, chiave);
+        QFETCH(QString, atteso);
+        Prepara(contenuto);
+        QCOMPARE(FileIni(Percorso()).Leggi(sezione, chiave, QStringLiteral("default")), atteso);
+    }
+
+    void leggiSenzaFile()
+    {
+        const FileIni ini(Percorso());
+        QCOMPARE(ini.Leggi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral("20")), QStringLiteral("20"));
+        // The profile calls return the default without its trailing blanks, and cut as a value is.
+        QCOMPARE(ini.Leggi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral(" 20  ")), QStringLiteral(" 20"));
+        QCOMPARE(ini.Leggi(QStringLiteral("PATH"), QStringLiteral("Count"), QString(300, u'd')), QString(254, u'd'));
+        QVERIFY(!QFile::exists(Percorso()));
+    }
+
+    void scrivi_data()
+    {
+        QTest::addColumn<QByteArray>("prima");
+        QTest::addColumn<QString>("sezione");
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<QByteArray>("dopo");
+
+        const QByteArray base = "; settings\n[SETTING]\r\nMaxItem = 30 \r\nAdjust=0\r\n\r\n[EDITOR]\nLivelliUndo=12\n";
+        QTest::newRow("replace in place")
+            << base << "SETTING" << "Adjust" << "-1"
+            << QByteArray("; settings\n[SETTING]\r\nMaxItem = 30 \r\nAdjust=-1\r\n\r\n[EDITOR]\nLivelliUndo=12\n");
+        QTest::newRow("replace keeps key spelling and spacing")
+            << base << "setting" << "MAXITEM" << "40"
+            << QByteArray("; settings\n[SETTING]\r\nMaxItem = 40\r\nAdjust=0\r\n\r\n[EDITOR]\nLivelliUndo=12\n");
+        QTest::newRow("append key at end of section")
+            << base << "SETTING" << "Nuova" << "1"
+            << QByteArray("; settings\n[SETTING]\r\nMaxItem = 30 \r\nAdjust=0\r\nNuova=1\r\n\r\n[EDITOR]\nLivelliUndo=12\n");
+        QTest::newRow("append key to last section")
+            << base << "EDITOR" << "Griglia" << "0"
+            << QByteArray("; settings\n[SETTING]\r\nMaxItem = 30 \r\nAdjust=0\r\n\r\n[EDITOR]\nLivelliUndo=12\nGriglia=0\r\n");
+        QTest::newRow("append key after header without line end")
+            << QByteArray("[A]") << "A" << "x" << "1" << QByteArray("[A]\r\nx=1\r\n");
+        QTest::newRow("append key after value without line end")
+            << QByteArray("[A]\r\ny=2") << "A" << "x" << "1" << QByteArray("[A]\r\ny=2\r\nx=1\r\n");
+        QTest::newRow("append section")
+            << base << "PATH" << "Count" << "1"
+            << base + "\r\n[PATH]\r\nCount=1\r\n";
+        QTest::newRow("append section after text without line end")
+            << QByteArray("[A]\nx=1") << "B" << "y" << "2" << QByteArray("[A]\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("into empty file") << QByteArray() << "A" << "x" << "1" << QByteArray("[A]\r\nx=1\r\n");
+        QTest::newRow("Windows-1252 value")
+            << QByteArray("[A]\nx=1\n") << "A" << "x" << "\u20ac\u00e0" << QByteArray("[A]\nx=\x80\xe0\n");
+    }
+
+    void scrivi()
+    {
+        QFETCH(QByteArray, prima);
+        QFETCH(QString, sezione);
+        QFETCH(QString, chiave);
+        QFETCH(QString, valore);
+        QFETCH(QByteArray, dopo);
+        Prepara(prima);
+        QVERIFY(FileIni(Percorso()).Scrivi(sezione, chiave, valore));
+        QCOMPARE(Contenuto(), dopo);
+    }
+
+    void scriviCreaIlFile()
+    {
+        const FileIni ini(Percorso());
+        QVERIFY(ini.Scrivi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral("1")));
+        QVERIFY(ini.Scrivi(QStringLiteral("SETTING"), QStringLiteral("MaxItem"), QStringLiteral("20")));
+        QVERIFY(ini.Scrivi(QStringLiteral("path"), QStringLiteral("count"), QStringLiteral("2")));
+        QCOMPARE(Contenuto(), QByteArray("[PATH]\r\nCount=2\r\n\r\n[SETTING]\r\nMaxItem=20\r\n"));
+        QCOMPARE(ini.Leggi(QStringLiteral("Path"), QStringLiteral("COUNT"), QString()), QStringLiteral("2"));
+    }
+
+    void scriviRifiuta_data()
+    {
+        QTest::addColumn<QString>("sezione");
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("valore");
+        QTest::newRow("value outside Windows-1252") << "A" << "x" << "\u65e5";
+        QTest::newRow("section outside Windows-1252") << "\u0100" << "x" << "1";
+        QTest::newRow("line break in value") << "A" << "x" << "1\n[B]";
+        QTest::newRow("line break in key") << "A" << "x\ry" << "1";
+    }
+
+    void scriviRifiuta()
+    {
+        QFETCH(QString, sezione);
+        QFETCH(QString, chiave);
+        QFETCH(QString, valore);
+        const QByteArray prima = "[A]\r\nx=1\r\n";
+        Prepara(prima);
+        QVERIFY(!FileIni(Percorso()).Scrivi(sezione, chiave, valore));
+        QCOMPARE(Contenuto(), prima);
+    }
+
+    void scritturaFallita()
+    {
+        // A folder where the file should be: neither read nor written, and left alone.
+        QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("prova.ini")));
+        const FileIni ini(Percorso());
+        QVERIFY(!ini.Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
+        QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY(QFileInfo(Percorso()).isDir());
+        QVERIFY(QDir(cartella.path()).rmdir(QStringLiteral("prova.ini")));
+    }
+
+    void cartellaSolaLettura()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir sola;
+        const QString percorso = sola.filePath(QStringLiteral("v.ini"));
+        const QByteArray prima = "[A]\r\nx=1\r\n";
+        {
+            QFile file(percorso);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(prima);
+        }
+        QVERIFY(QFile::setPermissions(sola.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const bool scritto = FileIni(percorso).Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
+        QFile::setPermissions(sola.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!scritto);
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), prima);
+    }
+
+    void fileSpazzatura_data()
+    {
+        QTest::addColumn<QByteArray>("spazzatura");
+        QByteArray casuale(8192, Qt::Uninitialized);
+        QRandomGenerator generatore(1234);
+        for (char &c : casuale)
+            c = static_cast<char>(generatore.bounded(256));
+        QTest::newRow("random bytes") << casuale;
+        QTest::newRow("NUL bytes") << QByteArray("\0\0[\0]\0=\0\n\0", 11);
+        QTest::newRow("brackets and equals only") << QByteArray("[[[\n]]]=\n=\n[\n]\n[]=[\n==\r\r\r\n");
+        QTest::newRow("one long line") << QByteArray(200000, '[');
+        QTest::newRow("CR only") << QByteArray("[A]\rx=1\r");
+    }
+
+    void fileSpazzatura()
+    {
+        QFETCH(QByteArray, spazzatura);
+        // Whatever is there stays, and the key written after it reads back.
+        Prepara(spazzatura + "\n[Buona]\nk=v\n" + spazzatura);
+        const FileIni ini(Percorso());
+        QCOMPARE(ini.Leggi(QStringLiteral("Buona"), QStringLiteral("k"), QString()), QStringLiteral("v"));
+        QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("manca"), QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY(ini.Scrivi(QStringLiteral("Buona"), QStringLiteral("k"), QStringLiteral("w")));
+        QVERIFY(ini.Scrivi(QStringLiteral("Nuova"), QStringLiteral("n"), QStringLiteral("1")));
+        QCOMPARE(ini.Leggi(QStringLiteral("Buona"), QStringLiteral("k"), QString()), QStringLiteral("w"));
+        QCOMPARE(ini.Leggi(QStringLiteral("Nuova"), QStringLiteral("n"), QString()), QStringLiteral("1"));
+        QVERIFY(Contenuto().startsWith(spazzatura + "\n[Buona]\nk=w\n" + spazzatura));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileIni)
+#include "test_fileini.moc"
