@@ -55,8 +55,8 @@ def click(frequenza, n, rnd):
     s = []
     for i in range(n):
         t = i / frequenza
-        rumore = rnd.uniform(-1, 1) * math.exp(-t / 0.0012)
-        colpo = math.sin(2 * math.pi * 1900 * t) * math.exp(-t / 0.004)
+        rumore = rnd.uniform(-1, 1) * math.exp(-t / 0.0015)
+        colpo = math.sin(2 * math.pi * 1900 * t) * math.exp(-t / 0.006)
         s.append(0.45 * rumore + 0.5 * colpo)
     return sfuma(s, frequenza, 0.2, 10)
 
@@ -78,7 +78,7 @@ def tip(frequenza, n):
     s = []
     for i in range(n):
         t = i / frequenza
-        s.append(0.5 * math.sin(2 * math.pi * 3000 * t) * math.exp(-t / 0.003))
+        s.append(0.7 * math.sin(2 * math.pi * 3000 * t) * math.exp(-t / 0.005))
     return sfuma(s, frequenza, 0.3, 4)
 
 
@@ -117,7 +117,7 @@ def errore(frequenza, n):
     fase = 0.0
     for i in range(n):
         t = i / frequenza
-        f = 150.0 + 90.0 * math.exp(-t / 0.04)
+        f = 180.0 + 100.0 * math.exp(-t / 0.04)
         fase += 2 * math.pi * f / frequenza
         tono = math.sin(fase) + 0.25 * math.sin(2 * fase) + 0.08 * math.sin(3 * fase)
         s.append(0.6 * tono * math.exp(-t / 0.07))

@@ -1,0 +1,31 @@
+#include "app/cursori.h"
+
+#include <QPixmap>
+#include <QPoint>
+
+#include "app/risorse.h"
+
+namespace {
+struct PuntoCaldo {
+    const char *nome;
+    QPoint punto;
+};
+
+// Where each pointer points within its 32 x 32 picture.
+const PuntoCaldo puntiCaldi[] = {
+    {"Mano", {16, 16}},
+    {"Pugno", {16, 15}},
+};
+} // namespace
+
+QCursor CursoreRisorsa(const QString &nome)
+{
+    const QPixmap immagine(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")));
+    if (immagine.isNull())
+        return QCursor(Qt::ArrowCursor);
+    QPoint punto(-1, -1); // Qt's default: the centre
+    for (const PuntoCaldo &p : puntiCaldi)
+        if (nome.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
+            punto = p.punto;
+    return QCursor(immagine, punto.x(), punto.y());
+}

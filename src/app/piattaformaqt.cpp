@@ -1,0 +1,204 @@
+#include "app/piattaformaqt.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/filtrifile.h"
+
+namespace {
+QMessageBox::Icon IconaQt(Icona icona)
+{
+    switch (icona) {
+    case Icona::Nessuna: break;
+    case Icona::Informazione: return QMessageBox::Information;
+    case Icona::Avviso: return QMessageBox::Warning;
+    case Icona::Critico: return QMessageBox::Critical;
+    case Icona::Domanda: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons PulsantiQt(Pulsanti pulsanti)
+{
+    switch (pulsanti) {
+    case Pulsanti::Ok: break;
+    case Pulsanti::SiNo: return QMessageBox::Yes | QMessageBox::No;
+    case Pulsanti::SiNoAnnulla: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// An empty title means the program's own, as the platform's boxes show by default.
+QString Titolo(const QString &titolo)
+{
+    return titolo.isEmpty() ? QGuiApplication::applicationDisplayName() : titolo;
+}
+} // namespace
+
+PiattaformaQt::PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario)
+    : proprietario(proprietario), uscite(std::make_unique<QObject>())
+{
+    std::transform(suoni.begin(), suoni.end(), effetti.begin(), LeggiWav);
+}
+
+void PiattaformaQt::ImpostaProprietario(QWidget *finestra)
+{
+    proprietario = finestra;
+}
+
+// A dialog opened from a modal dialog (the settings, say) belongs to that dialog.
+QWidget *PiattaformaQt::Proprietario() const
+{
+    if (QWidget *modale = QApplication::activeModalWidget())
+        return modale;
+    return proprietario;
+}
+
+Risposta PiattaformaQt::Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona)
+{
+    QMessageBox scatola(IconaQt(icona), Titolo(titolo), testo, PulsantiQt(pulsanti), Proprietario());
+    scatola.setDefaultButton(pulsanti == Pulsanti::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    switch (scatola.exec()) {
+    case QMessageBox::Ok: return Risposta::Ok;
+    case QMessageBox::Yes: return Risposta::Si;
+    case QMessageBox::No: return Risposta::No;
+    case QMessageBox::Cancel: return Risposta::Annulla;
+    default: break;
+    }
+    // Closed without a button: the answer that changes nothing.
+    return pulsanti == Pulsanti::Ok ? Risposta::Ok : pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
+}
+
+std::optional<QString> PiattaformaQt::Domanda(const QString &testo, const QString &titolo, const QString &predefinito)
+{
+    QInputDialog dialogo(Proprietario());
+    dialogo.setWindowTitle(Titolo(titolo));
+    dialogo.setLabelText(testo);
+    dialogo.setTextValue(predefinito);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
+}
+
+std::optional<SceltaFile> PiattaformaQt::ScegliFile(const DialogoFile &richiesta)
+{
+    QFileDialog dialogo(Proprietario(), richiesta.titolo, richiesta.cartella);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(richiesta.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(richiesta.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtri = FiltriQt(richiesta.filtri);
+    dialogo.setNameFilters(filtri);
+    if (!filtri.isEmpty())
+        dialogo.selectNameFilter(filtri.at(std::clamp<qsizetype>(richiesta.indiceFiltro, 0, filtri.size() - 1)));
+    dialogo.setDefaultSuffix(richiesta.estensione.startsWith(u'.') ? richiesta.estensione.mid(1) : richiesta.estensione);
+    if (!richiesta.nomeIniziale.isEmpty())
+        dialogo.selectFile(richiesta.nomeIniziale);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SceltaFile{dialogo.selectedFiles().constFirst(), int(std::max<qsizetype>(0, filtri.indexOf(dialogo.selectedNameFilter())))};
+}
+
+// Qt's dialog always shows its custom colours, so the expanded form needs nothing.
+std::optional<Colore> PiattaformaQt::ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool)
+{
+    const int quanti = std::min<int>(QColorDialog::customCount(), int(personalizzati.size()));
+    for (int i = 0; i < quanti; ++i)
+        QColorDialog::setCustomColor(i, AQColor(personalizzati[i]));
+    QColorDialog dialogo(AQColor(iniziale), Proprietario());
+    dialogo.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    for (int i = 0; i < quanti; ++i)
+        personalizzati[i] = DaQColor(QColorDialog::customColor(i));
+    return DaQColor(dialogo.selectedColor());
+}
+
+int PiattaformaQt::Menu(QPoint globale, const QList<VoceMenu> &voci)
+{
+    QMenu menu(Proprietario());
+    QList<QAction *> azioni;
+    for (const VoceMenu &voce : voci) {
+        QAction *azione = voce.separatore ? menu.addSeparator() : menu.addAction(voce.testo);
+        if (!voce.separatore) {
+            azione->setCheckable(voce.spuntata);
+            azione->setChecked(voce.spuntata);
+            azione->setEnabled(!voce.disabilitata);
+        }
+        azioni.append(azione);
+    }
+    return int(azioni.indexOf(menu.exec(globale))) + 1;
+}
+
+void PiattaformaQt::SuonaEffetto(int indice, bool asincrono)
+{
+    if (indice >= 0 && indice < int(effetti.size()) && effetti[indice])
+        Suona(*effetti[indice], asincrono);
+}
+
+void PiattaformaQt::Beep(int frequenza, int millisecondi)
+{
+    Suona(Tono(frequenza, millisecondi), false);
+}
+
+void PiattaformaQt::Suona(const FormatoWav &suono, bool asincrono)
+{
+    if (QMediaDevices::audioOutputs().isEmpty() || suono.campioni.isEmpty())
+        return;
+    // A new sound replaces one still playing. One that has run its length is left alone:
+    // the device may still hold its tail, which closing the output would cut off.
+    if (ultima && !fineUltima.hasExpired())
+        delete ultima.data();
+
+    QAudioFormat formato;
+    formato.setSampleRate(suono.frequenza);
+    formato.setChannelCount(suono.canali);
+    formato.setSampleFormat(suono.bitPerCampione == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    auto *uscita = new QAudioSink(QMediaDevices::defaultAudioOutput(), formato, uscite.get());
+    auto *campioni = new QBuffer(uscita); // outlives the output's own close
+    campioni->setData(suono.campioni);
+    campioni->open(QIODevice::ReadOnly);
+    uscita->start(campioni);
+
+    const int durata = DurataMs(suono);
+    ultima = uscita;
+    fineUltima.setRemainingTime(durata);
+    // Generous room for the device's latency before the output is closed.
+    QTimer::singleShot(durata + 2000, uscita, &QObject::deleteLater);
+    if (asincrono)
+        return;
+    // Qt's state signal may never come (a device that stalls), so wait for the length the
+    // header gives; nothing but the local loop is touched afterwards, so re-entry is harmless.
+    QEventLoop attesa;
+    QTimer::singleShot(durata, &attesa, &QEventLoop::quit);
+    attesa.exec();
+}
+
+void PiattaformaQt::CopiaImmagine(const QImage &immagine)
+{
+    QGuiApplication::clipboard()->setImage(immagine);
+}
+
+bool PiattaformaQt::ApriIndirizzo(const QUrl &indirizzo)
+{
+    return QDesktopServices::openUrl(indirizzo);
+}
+
+bool PiattaformaQt::MostraGuida(const QString &fileGuida)
+{
+    return QFileInfo::exists(fileGuida) && QDesktopServices::openUrl(QUrl::fromLocalFile(fileGuida));
+}

@@ -1,0 +1,272 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QAudioDevice>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "app/filtrifile.h"
+#include "app/piattaformaqt.h"
+#include "app/suoni.h"
+
+namespace {
+// Answers the next dialog or popup menu of that type as soon as it is open. Whatever
+// happens in the answer (a failed check returns early), the window is closed afterwards,
+// so a failing test cannot leave a modal loop running.
+template <typename Finestra> void Rispondi(std::function<void(Finestra *)> risposta)
+{
+    auto *attesa = new QTimer(qApp);
+    QObject::connect(attesa, &QTimer::timeout, [attesa, risposta] {
+        QWidget *aperta = QApplication::activePopupWidget();
+        if (!aperta)
+            aperta = QApplication::activeModalWidget();
+        if (!aperta)
+            return;
+        attesa->deleteLater();
+        attesa->stop();
+        if (auto *finestra = qobject_cast<Finestra *>(aperta)) {
+            risposta(finestra);
+            if (QApplication::activePopupWidget() == aperta || QApplication::activeModalWidget() == aperta)
+                aperta->close();
+        } else {
+            QTest::qFail("unexpected window", __FILE__, __LINE__);
+            aperta->close();
+        }
+    });
+    attesa->start(10);
+}
+} // namespace
+
+class TestPiattaformaQt : public QObject {
+    Q_OBJECT
+
+    PiattaformaQt piattaforma{CaricaSuoni()};
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Velumbo"));
+    }
+
+    void filtri_data()
+    {
+        QTest::addColumn<QList<FiltroFile>>("filtri");
+        QTest::addColumn<QStringList>("attesi");
+        QTest::newRow("schede")
+            << QList<FiltroFile>{{"Schede      (*.crd)", {"*.crd"}}, {"Tutti i file   *.*", {"*.*"}}}
+            << QStringList{"Schede      (*.crd)", "Tutti i file   *.* (*)"};
+        QTest::newRow("immagini")
+            << QList<FiltroFile>{{"Tutte le immagini", {"*.jpg", "*.jpeg", "*.gif", "*.wmf", "*.bmp", "*.ico"}}}
+            << QStringList{"Tutte le immagini (*.jpg *.jpeg *.gif *.wmf *.bmp *.ico)"};
+        // The shown list lacks *.jpeg and uses ";": the real masks take its place.
+        QTest::newRow("elenco diverso")
+            << QList<FiltroFile>{{"Immagini (*.bmp;*.jpg;*.gif;*.wmf)", {"*.bmp;*.jpg;*.gif;*.jpeg;*.wmf"}}}
+            << QStringList{"Immagini (*.bmp *.jpg *.gif *.jpeg *.wmf)"};
+        QTest::newRow("icone")
+            << QList<FiltroFile>{{"Icons (*.ico)", {"*.ico"}}, {"Bitmaps (*.bmp)", {"*.bmp"}}}
+            << QStringList{"Icons (*.ico)", "Bitmaps (*.bmp)"};
+        QTest::newRow("senza descrizione ne' maschere") << QList<FiltroFile>{{"", {}}} << QStringList{"(*)"};
+    }
+    void filtri()
+    {
+        QFETCH(QList<FiltroFile>, filtri);
+        QFETCH(QStringList, attesi);
+        QCOMPARE(FiltriQt(filtri), attesi);
+    }
+
+    void suoniSenzaUscita()
+    {
+        if (!QMediaDevices::audioOutputs().isEmpty())
+            QSKIP("this machine has an audio output");
+        for (int indice = -1; indice <= 6; ++indice) {
+            piattaforma.SuonaEffetto(indice, false);
+            piattaforma.SuonaEffetto(indice, true);
+        }
+        piattaforma.Beep(880, 50);
+    }
+
+    void messaggio_data()
+    {
+        QTest::addColumn<int>("pulsanti");
+        QTest::addColumn<int>("icona");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<int>("premuto");
+        QTest::addColumn<int>("iconaQt");
+        QTest::addColumn<int>("pulsantiQt");
+        QTest::addColumn<int>("risposta");
+        QTest::newRow("ok") << int(Pulsanti::Ok) << int(Icona::Critico) << "Errore caricamento scheda"
+                            << int(QMessageBox::Ok) << int(QMessageBox::Critical) << int(QMessageBox::Ok)
+                            << int(Risposta::Ok);
+        QTest::newRow("si no") << int(Pulsanti::SiNo) << int(Icona::Domanda) << ""
+                               << int(QMessageBox::No) << int(QMessageBox::Question)
+                               << int(QMessageBox::Yes | QMessageBox::No) << int(Risposta::No);
+        QTest::newRow("si no annulla") << int(Pulsanti::SiNoAnnulla) << int(Icona::Avviso) << ""
+                                       << int(QMessageBox::Cancel) << int(QMessageBox::Warning)
+                                       << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                       << int(Risposta::Annulla);
+    }
+    void messaggio()
+    {
+        QFETCH(int, pulsanti);
+        QFETCH(int, icona);
+        QFETCH(QString, titolo);
+        QFETCH(int, premuto);
+        QFETCH(int, iconaQt);
+        QFETCH(int, pulsantiQt);
+        QFETCH(int, risposta);
+        Rispondi<QMessageBox>([&](QMessageBox *scatola) {
+            QCOMPARE(scatola->text(), QStringLiteral("Salvare la scheda?"));
+            QCOMPARE(scatola->windowTitle(), titolo.isEmpty() ? QStringLiteral("Velumbo") : titolo);
+            QCOMPARE(int(scatola->icon()), iconaQt);
+            QCOMPARE(int(scatola->standardButtons()), pulsantiQt);
+            scatola->button(QMessageBox::StandardButton(premuto))->click();
+        });
+        QCOMPARE(int(piattaforma.Messaggio(QStringLiteral("Salvare la scheda?"), titolo, Pulsanti(pulsanti), Icona(icona))),
+                 risposta);
+    }
+
+    void domanda_data()
+    {
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<std::optional<QString>>("atteso");
+        QTest::newRow("conferma") << true << std::optional<QString>(QStringLiteral("GATTO"));
+        QTest::newRow("annulla") << false << std::optional<QString>();
+    }
+    void domanda()
+    {
+        QFETCH(bool, conferma);
+        QFETCH(std::optional<QString>, atteso);
+        Rispondi<QInputDialog>([&](QInputDialog *dialogo) {
+            QCOMPARE(dialogo->labelText(), QStringLiteral("Parola:"));
+            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Velumbo"));
+            QCOMPARE(dialogo->textValue(), QStringLiteral("CANE"));
+            dialogo->setTextValue(QStringLiteral("GATTO"));
+            conferma ? dialogo->accept() : dialogo->reject();
+        });
+        QCOMPARE(piattaforma.Domanda(QStringLiteral("Parola:"), QString(), QStringLiteral("CANE")), atteso);
+    }
+
+    // Three filters, the second shown first; the user picks the third and a file.
+    void apriFile()
+    {
+        QTemporaryDir cartella;
+        QFile(cartella.filePath(QStringLiteral("gatto.ico"))).open(QIODevice::WriteOnly);
+        const DialogoFile richiesta{false, QStringLiteral("Cerca nuove schede"),
+                                    {{"Schede (*.crd)", {"*.crd"}}, {"Immagini", {"*.jpg;*.gif"}}, {"Tutti i file", {"*.*"}}},
+                                    1, "crd", cartella.path(), {}};
+        Rispondi<QFileDialog>([&](QFileDialog *dialogo) {
+            QCOMPARE(dialogo->windowTitle(), richiesta.titolo);
+            QCOMPARE(dialogo->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(dialogo->directory().absolutePath(), QDir(cartella.path()).absolutePath());
+            QCOMPARE(dialogo->selectedNameFilter(), QStringLiteral("Immagini (*.jpg *.gif)"));
+            // Qt read the masks out of the filter text.
+            auto *modello = dialogo->findChild<QFileSystemModel *>();
+            QVERIFY(modello);
+            QCOMPARE(modello->nameFilters(), (QStringList{"*.jpg", "*.gif"}));
+            dialogo->selectNameFilter(QStringLiteral("Tutti i file (*)"));
+            QCOMPARE(modello->nameFilters(), QStringList{"*"});
+            dialogo->selectFile(cartella.filePath(QStringLiteral("gatto.ico")));
+            static_cast<QDialog *>(dialogo)->accept(); // protected in QFileDialog
+        });
+        const std::optional<SceltaFile> scelta = piattaforma.ScegliFile(richiesta);
+        QVERIFY(scelta);
+        QCOMPARE(QFileInfo(scelta->percorso).fileName(), QStringLiteral("gatto.ico"));
+        QCOMPARE(scelta->indiceFiltro, 2);
+    }
+
+    void salvaFile()
+    {
+        QTemporaryDir cartella;
+        const DialogoFile richiesta{true, {}, {{"Icons (*.ico)", {"*.ico"}}, {"Bitmaps (*.bmp)", {"*.bmp"}}},
+                                    0, ".ico", cartella.path(), QStringLiteral("Nuova scheda")};
+        Rispondi<QFileDialog>([&](QFileDialog *dialogo) {
+            QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialogo->defaultSuffix(), QStringLiteral("ico"));
+            QCOMPARE(dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("Nuova scheda"));
+            static_cast<QDialog *>(dialogo)->accept(); // protected in QFileDialog
+        });
+        const std::optional<SceltaFile> scelta = piattaforma.ScegliFile(richiesta);
+        QVERIFY(scelta);
+        QCOMPARE(scelta->percorso, QDir(cartella.path()).absoluteFilePath(QStringLiteral("Nuova scheda.ico")));
+        QCOMPARE(scelta->indiceFiltro, 0);
+    }
+
+    void annullaFile()
+    {
+        Rispondi<QFileDialog>([](QFileDialog *dialogo) { dialogo->reject(); });
+        QVERIFY(!piattaforma.ScegliFile(DialogoFile{}));
+    }
+
+    void colore_data()
+    {
+        QTest::addColumn<bool>("conferma");
+        QTest::newRow("conferma") << true;
+        QTest::newRow("annulla") << false;
+    }
+    void colore()
+    {
+        QFETCH(bool, conferma);
+        ColoriPersonalizzati personalizzati;
+        for (int i = 0; i < 16; ++i)
+            personalizzati[i] = 0xFFFFFF - 0x101010 * i;
+        const ColoriPersonalizzati prima = personalizzati;
+        const Colore iniziale = RGB(85, 106, 142);
+        Rispondi<QColorDialog>([&](QColorDialog *dialogo) {
+            QCOMPARE(DaQColor(dialogo->currentColor()), iniziale);
+            for (int i = 0; i < 16; ++i)
+                QCOMPARE(DaQColor(QColorDialog::customColor(i)), prima[i]);
+            QColorDialog::setCustomColor(5, QColor(255, 0, 0));
+            dialogo->setCurrentColor(QColor(0, 128, 255));
+            conferma ? dialogo->accept() : dialogo->reject();
+        });
+        const std::optional<Colore> scelto = piattaforma.ScegliColore(iniziale, personalizzati, true);
+        ColoriPersonalizzati attesi = prima;
+        if (conferma) {
+            QCOMPARE(scelto, std::optional<Colore>(RGB(0, 128, 255)));
+            attesi[5] = RGB(255, 0, 0);
+        } else {
+            QVERIFY(!scelto);
+        }
+        QCOMPARE(personalizzati, attesi);
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<int>("scelta"); // position in the list, 0 = none
+        QTest::newRow("dopo il separatore") << 3;
+        QTest::newRow("spuntata") << 1;
+        QTest::newRow("nessuna") << 0;
+    }
+    void menu()
+    {
+        QFETCH(int, scelta);
+        const QList<VoceMenu> voci{{"Grande", true}, {"", false, false, true}, {"Piccolo"}, {"Bloccato", false, true}};
+        Rispondi<QMenu>([&](QMenu *menu) {
+            const QList<QAction *> azioni = menu->actions();
+            QCOMPARE(azioni.size(), voci.size());
+            for (qsizetype i = 0; i < voci.size(); ++i) {
+                QCOMPARE(azioni[i]->isSeparator(), voci[i].separatore);
+                QCOMPARE(azioni[i]->isChecked(), voci[i].spuntata);
+                QCOMPARE(azioni[i]->isEnabled(), !voci[i].disabilitata);
+                if (!voci[i].separatore)
+                    QCOMPARE(azioni[i]->text(), voci[i].testo);
+            }
+            if (scelta > 0)
+                menu->setActiveAction(azioni[scelta - 1]);
+            QTest::keyClick(menu, scelta > 0 ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QCOMPARE(piattaforma.Menu(QPoint(100, 100), voci), scelta);
+    }
+};
+
+QTEST_MAIN(TestPiattaformaQt)
+#include "test_piattaformaqt.moc"
