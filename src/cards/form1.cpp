@@ -8,6 +8,7 @@
 
 #include "app/modificatori.h"
 #include "cards/areascheda.h"
+#include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/tessera.h"
 
@@ -23,6 +24,7 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     PicScheda = new AreaScheda(this);
     PicLine.push_back(new Riga(PicScheda));
     PicLine[0]->hide();
+    Image1.push_back(new ImmagineRiga(PicLine[0]));
     P1.push_back(new Tessera(this));
     P1[0]->hide();
 

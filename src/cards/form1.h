@@ -9,6 +9,7 @@
 #include "app/rett.h"
 
 class AreaScheda;
+class ImmagineRiga;
 class Piattaforma;
 class Riga;
 class Tessera;
@@ -31,9 +32,11 @@ public:
     // Card lifecycle.
     void SchedaNuova();
     bool SchedaCarica(QString percorso);
+    void SchedaSalva(QString conNome, bool forza);
     void SchedaScarica(bool soloTessere);
     void CheckChange();
     void CaricaValori();
+    void RigaAggiungi(QString rTag);
 
     void SfondoForm(Colore colore);
     void Form_MouseMove(int pulsante, int modificatori, int x, int y);
@@ -46,6 +49,7 @@ public:
 
     AreaScheda *PicScheda = nullptr;
     std::vector<Riga *> PicLine;
+    std::vector<ImmagineRiga *> Image1;
     std::vector<Tessera *> P1;
     Rett RettChiudi, RettRiduci;
 

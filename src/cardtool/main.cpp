@@ -1,1 +1,80 @@
-int main() { return 0; }
+// velumbo-scheda: shows a card file as JSON and builds a card file from JSON.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringList>
+#include <cstdio>
+
+#include "cards/errorifile.h"
+#include "cards/lettorescheda.h"
+#include "cards/scrittorescheda.h"
+#include "cardtool/schedajson.h"
+
+namespace {
+const char Uso[] =
+    "Uso:\n"
+    "  velumbo-scheda mostra SCHEDA.crd             stampa la scheda in JSON\n"
+    "  velumbo-scheda crea SCHEDA.json SCHEDA.crd   crea la scheda dal JSON\n"
+    "\n"
+    "Il JSON ha i campi della testata (Firma, Versione, Testi, AnimaApertura, Colori,\n"
+    "AltezzaRighe, ImmagineSfondo, NumeroRighe, MaiuscoloScheda) e delle righe\n"
+    "(Immagini, Parole). I campi assenti prendono i valori di una scheda nuova;\n"
+    "NumeroRighe è sempre il numero di elementi di Immagini e Parole.\n";
+
+int Errore(const QString &descrizione)
+{
+    std::fprintf(stderr, "velumbo-scheda: %s\n", qUtf8Printable(descrizione));
+    return 1;
+}
+
+int Mostra(const QString &percorsoScheda)
+{
+    const LetturaScheda lettura = LettoreScheda(percorsoScheda).Leggi();
+    if (!lettura.errore.isEmpty())
+        return Errore(QStringLiteral("impossibile leggere «%1»: %2").arg(percorsoScheda, lettura.errore));
+    const QByteArray json = QJsonDocument(SchedaInJson(lettura.testata, lettura.righe)).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    return 0;
+}
+
+int Crea(const QString &percorsoJson, const QString &percorsoScheda)
+{
+    QFile file(percorsoJson);
+    if (!file.open(QIODevice::ReadOnly))
+        return Errore(QStringLiteral("impossibile leggere «%1»: %2")
+                          .arg(percorsoJson, DescrizioneErroreFile(file, percorsoJson, false)));
+    QJsonParseError analisi;
+    const QJsonDocument documento = QJsonDocument::fromJson(file.readAll(), &analisi);
+    if (analisi.error != QJsonParseError::NoError)
+        return Errore(QStringLiteral("«%1» non è un JSON valido (posizione %2).").arg(percorsoJson).arg(analisi.offset));
+    if (!documento.isObject())
+        return Errore(QStringLiteral("«%1» deve contenere un oggetto JSON.").arg(percorsoJson));
+    const LetturaScheda scheda = SchedaDaJson(documento.object());
+    if (!scheda.errore.isEmpty())
+        return Errore(QStringLiteral("%1: %2").arg(percorsoJson, scheda.errore));
+    const QString errore = ScrittoreScheda(percorsoScheda).Scrivi(scheda.testata, scheda.righe);
+    if (!errore.isEmpty())
+        return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(percorsoScheda, errore));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication applicazione(argc, argv);
+    const QStringList argomenti = applicazione.arguments().mid(1);
+    if (argomenti == QStringList{QStringLiteral("--help")} || argomenti == QStringList{QStringLiteral("-h")}) {
+        std::fputs(Uso, stdout);
+        return 0;
+    }
+    if (argomenti.size() == 2 && argomenti[0] == u"mostra")
+        return Mostra(argomenti[1]);
+    if (argomenti.size() == 3 && argomenti[0] == u"crea")
+        return Crea(argomenti[1], argomenti[2]);
+    if (!argomenti.isEmpty())
+        Errore(QStringLiteral("comando non riconosciuto: %1").arg(argomenti.join(u' ')));
+    std::fputs(Uso, stderr);
+    return 1;
+}

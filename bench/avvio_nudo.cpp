@@ -1,0 +1,14 @@
+// The reference for the start-up benchmark: a bare full-screen Qt Widgets window.
+#include "primofotogramma.h"
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    QApplication applicazione(argc, argv);
+    QWidget finestra;
+    finestra.setWindowFlag(Qt::FramelessWindowHint);
+    PrimoFotogramma misura(&finestra, orologio);
+    finestra.showFullScreen();
+    return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Start to first painted frame: Velumbo against a bare full-screen Qt window, alternating
+# runs, medians compared. Usage: bench/confronta_avvio.sh BUILD_DIR [RUNS]
+# (QT_QPA_PLATFORM defaults to offscreen; run under xvfb-run with QT_QPA_PLATFORM=xcb for X11.)
+set -euo pipefail
+bin="${1:?build folder}/bin"
+giri="${2:-21}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+mediana() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+nudo=(); velumbo=()
+for _ in $(seq "$giri"); do
+    nudo+=("$("$bin/avvio_nudo")")
+    velumbo+=("$("$bin/avvio_velumbo")")
+done
+mn=$(printf '%s\n' "${nudo[@]}" | mediana)
+mv=$(printf '%s\n' "${velumbo[@]}" | mediana)
+awk -v n="$mn" -v v="$mv" 'BEGIN {
+    printf "finestra nuda: %.1f ms\nVelumbo:       %.1f ms\nrapporto:      %.2f (obiettivo <= 1.30)\n", n, v, v / n }'

@@ -1,0 +1,6 @@
+#include "cards/immaginariga.h"
+
+ImmagineRiga::ImmagineRiga(QWidget *genitore)
+    : QWidget(genitore)
+{
+}

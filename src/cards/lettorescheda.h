@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "cards/formatoscheda.h"
+
+// Reads a card file into a record of its own, so that a rejected file leaves the card
+// shown untouched.
+class LettoreScheda {
+public:
+    explicit LettoreScheda(QString percorso);
+
+    // errore describes an unreadable file as well as a malformed one.
+    LetturaScheda Leggi() const;
+
+private:
+    QString percorso;
+};

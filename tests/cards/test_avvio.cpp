@@ -1,0 +1,186 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/colori.h"
+#include "cards/form1.h"
+#include "cards/areascheda.h"
+#include "cards/riga.h"
+#include "cards/salvataggioscheda.h"
+#include "cards/tessera.h"
+#include "support/bancoform1.h"
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+
+private:
+    // A one-line card whose picture exists, saved in the bench's card folder.
+    static QString SchedaDiProva(BancoForm1 &banco, const QString &nome)
+    {
+        const QString immagine = banco.stato.CartellaIcone + QStringLiteral("casa.png");
+        QImage(8, 8, QImage::Format_RGB32).save(immagine);
+        const QString percorso = banco.stato.CartellaSchede + nome;
+        const QString errore = SalvaScheda(percorso, TestataScheda{}, {{immagine, QStringLiteral("CASA")}}, QString(),
+                                           banco.stato.CartellaBase);
+        return errore.isEmpty() ? percorso : QString();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void primoAvvioChiedeUnaScheda()
+    {
+        BancoForm1 banco;
+        for (const char *cartella : {"Schede", "Icone", "Disegni"})
+            QVERIFY(QDir(banco.base.filePath(QString::fromLatin1(cartella))).exists());
+
+        banco.form->Form_Load({});
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+        const DialogoFile &dialogo = banco.piattaforma.dialoghiFile.first();
+        QCOMPARE(dialogo.titolo, QStringLiteral("Cerca nuove schede"));
+        QVERIFY(!dialogo.salva);
+        QCOMPARE(dialogo.cartella, banco.stato.CartellaSchede);
+        QCOMPARE(dialogo.estensione, QStringLiteral("crd"));
+        QCOMPARE(dialogo.indiceFiltro, 0);
+        QCOMPARE(dialogo.filtri.first().maschere, QStringList{QStringLiteral("*.crd")});
+        QVERIFY(banco.stato.PercorsoScheda.isEmpty());
+    }
+
+    void chiusuraScriveLeImpostazioni()
+    {
+        BancoForm1 banco;
+        QFile temporaneo(banco.stato.FileTemporaneo);
+        QVERIFY(temporaneo.open(QIODevice::WriteOnly));
+        temporaneo.close();
+
+        banco.form->Form_Load({});
+        banco.form->close();
+
+        QVERIFY(!QFile::exists(banco.stato.FileTemporaneo));
+        const QString ini = banco.Ini();
+        for (const char *riga : {"[PATH]", "Count=1", "[SETTING]", "Adjust=-1", "MaxItem=20", "[EDITOR]",
+                                 "Trasparente=9333333", "SfondoBMP=12632256", "LivelliUndo=50"})
+            QVERIFY2(ini.contains(QString::fromLatin1(riga)), riga);
+        QVERIFY(!ini.contains(QStringLiteral("[COLORS]")));
+    }
+
+    void avviiSuccessiviNonChiedono()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=4\r\n[SETTING]\r\nMaxItem=7\r\nAdjust=0\r\n");
+        banco.form->Form_Load({});
+        QVERIFY(banco.piattaforma.chiamate.isEmpty());
+        QCOMPARE(banco.stato.ContaAvvii, 4);
+        QCOMPARE(banco.stato.MaxRighe, 7);
+        QVERIFY(!banco.stato.ImmaginiProporzionate);
+        banco.form->close();
+        QVERIFY(banco.Ini().contains(QStringLiteral("Count=5")));
+    }
+
+    void rigaDiComando_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<bool>("aperta");
+        QTest::newRow("tra virgolette, con spazi") << QStringList{QStringLiteral("\"%1\"")} << true;
+        QTest::newRow("divisa dagli spazi") << QStringList{QStringLiteral("%1")} << true;
+        QTest::newRow("spazi intorno") << QStringList{QStringLiteral("  %1  ")} << true;
+        QTest::newRow("file mancante") << QStringList{QStringLiteral("\"%1.manca\"")} << false;
+    }
+
+    void rigaDiComando()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(bool, aperta);
+        BancoForm1 banco;
+        const QString scheda = SchedaDiProva(banco, QStringLiteral("la mia scheda.crd"));
+        QVERIFY(!scheda.isEmpty());
+        // A path handed over unquoted arrives split at its blanks.
+        QStringList parti;
+        for (const QString &argomento : argomenti)
+            parti += argomento.arg(scheda).split(u' ');
+
+        banco.form->Form_Load(parti);
+        QCOMPARE(banco.stato.PercorsoScheda, aperta ? scheda : QString());
+        QCOMPARE(banco.form->PicLine.front()->parola, aperta ? QStringLiteral("CASA") : QString());
+        // Never the first-run dialog, and a missing file says nothing.
+        QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("ScegliFile")).isEmpty());
+        QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).isEmpty());
+    }
+
+    void escapeChiudeIlProgramma()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.form->Form_Load({});
+        QVERIFY(QTest::qWaitForWindowExposed(banco.form.get()));
+        QTest::keyClick(banco.form->windowHandle(), Qt::Key_Escape);
+        QVERIFY(banco.form->isHidden());
+        QVERIFY(banco.Ini().contains(QStringLiteral("Count=2")));
+    }
+
+    void finestraEModelloDelleTessere()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.form->Form_Load({});
+        Form1 &form = *banco.form;
+        const QRect schermo = form.screen()->geometry();
+        QCOMPARE(form.geometry(), schermo);
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        const int w = schermo.width();
+        QCOMPARE(form.RettChiudi, (Rett{w - 22, 2, w - 2, 22}));
+        QCOMPARE(form.RettRiduci, (Rett{w - 44, 2, w - 24, 22}));
+        QCOMPARE(form.PicScheda->geometry(), QRect(50, 120, w - 100, schermo.height() - 150));
+
+        const Tessera *modello = form.P1.front();
+        QCOMPARE(modello->geometry(), QRect(0, 0, 35, 40));
+        QVERIFY(modello->isHidden());
+        QCOMPARE(modello->font().pointSize(), 18);
+        QVERIFY(modello->font().bold());
+    }
+
+    void sfondoEGlifi()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.form->Form_Load({});
+        Form1 &form = *banco.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const QList<Colore> bande = CalcolaSfumatura(VariaColore(Form1::ColoreGioco, -60), Form1::ColoreGioco, 30, 0);
+        QImage schermata = form.grab().toImage();
+        QCOMPARE(DaQColor(schermata.pixelColor(10, 0)), bande[0]);
+        QCOMPARE(DaQColor(schermata.pixelColor(10, form.height() - 1)), bande[1]);
+        QCOMPARE(DaQColor(schermata.pixelColor(10, 60)), Form1::ColoreGioco);
+
+        const QPoint chiudi = form.RettChiudi.AQRect().center();
+        const QColor rosso(255, 0, 0), grigio(0x94, 0x94, 0x94);
+        QCOMPARE(form.grab().toImage().pixelColor(chiudi), grigio);
+        QTest::mouseMove(form.windowHandle(), chiudi);
+        QTRY_COMPARE(form.grab().toImage().pixelColor(chiudi), rosso);
+        QTest::mouseMove(form.windowHandle(), QPoint(300, 20));
+        QTRY_COMPARE(form.grab().toImage().pixelColor(chiudi), grigio);
+
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, chiudi);
+        QVERIFY(form.isHidden());
+    }
+
+    void riduciAIcona()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.form->Form_Load({});
+        QVERIFY(QTest::qWaitForWindowExposed(banco.form.get()));
+        // The boxes' own edges do not count as inside.
+        QTest::mouseClick(banco.form->windowHandle(), Qt::LeftButton, {},
+                          QPoint(banco.form->RettRiduci.left, banco.form->RettRiduci.top + 5));
+        QVERIFY(!banco.form->isMinimized());
+        QTest::mouseClick(banco.form->windowHandle(), Qt::LeftButton, {}, banco.form->RettRiduci.AQRect().center());
+        QTRY_VERIFY(banco.form->isMinimized());
+        QVERIFY(!banco.form->isHidden());
+    }
+};
+
+QTEST_MAIN(TestAvvio)
+#include "test_avvio.moc"

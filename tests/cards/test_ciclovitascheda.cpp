@@ -1,0 +1,210 @@
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "cards/form1.h"
+#include "cards/immaginariga.h"
+#include "cards/lettorescheda.h"
+#include "cards/riga.h"
+#include "cards/salvataggioscheda.h"
+#include "support/bancoform1.h"
+
+namespace {
+QByteArray Contenuto(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestCicloVitaScheda : public QObject {
+    Q_OBJECT
+
+private:
+    // Saves a card of the given words, each with an existing picture unless its word is in mancanti.
+    static QString Scheda(BancoForm1 &banco, const QString &nome, const QStringList &parole,
+                          const QStringList &mancanti = {}, const QString &commento = {})
+    {
+        QList<RigaDaSalvare> righe;
+        for (const QString &parola : parole) {
+            const QString immagine = banco.stato.CartellaIcone + parola + QStringLiteral(".png");
+            if (!mancanti.contains(parola))
+                QImage(8, 8, QImage::Format_RGB32).save(immagine);
+            righe.append({immagine, parola});
+        }
+        TestataScheda testata;
+        testata.Testi[1] = commento;
+        const QString percorso = banco.stato.CartellaSchede + nome;
+        return SalvaScheda(percorso, testata, righe, QString(), banco.stato.CartellaBase).isEmpty() ? percorso
+                                                                                                     : QString();
+    }
+
+    static QStringList Parole(const Form1 &form)
+    {
+        QStringList parole;
+        for (const Riga *riga : form.PicLine)
+            if (!riga->isHidden())
+                parole.append(riga->parola);
+        return parole;
+    }
+
+    static void Avvia(BancoForm1 &banco)
+    {
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.form->Form_Load({});
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void apreUnaSchedaEMostraIlCommento()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        const QString percorso = Scheda(banco, QStringLiteral("animali della fattoria.crd"),
+                                        {QStringLiteral("GATTO"), QStringLiteral("CANE")}, {}, QStringLiteral("  Ciao#nota"));
+        QVERIFY(banco.form->SchedaCarica(percorso));
+        QCOMPARE(Parole(*banco.form), (QStringList{QStringLiteral("GATTO"), QStringLiteral("CANE")}));
+        QCOMPARE(banco.form->Image1[1]->percorso, banco.stato.CartellaIcone + QStringLiteral("CANE.png"));
+        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("Animali Della Fattoria"));
+        QCOMPARE(banco.stato.PercorsoScheda, percorso);
+        QVERIFY(!banco.stato.SchedaModificata);
+        QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("  Ciao||informazione")});
+    }
+
+    void immaginiMancantiEOverflow_data()
+    {
+        QTest::addColumn<int>("maxRighe");
+        QTest::addColumn<QStringList>("mancanti");
+        QTest::addColumn<QStringList>("righe");
+        QTest::addColumn<QStringList>("messaggi");
+        const QString mancano = QStringLiteral("Una o più immagini risultano mancanti\r\n"
+                                               "probabilmente dovuto a cancellazione o rinomina.||avviso");
+        const QString limite = QStringLiteral("Raggiunto il limite massimo di linee imposto: 2|Overflow|avviso");
+        QTest::newRow("una mancante") << 20 << QStringList{QStringLiteral("B")}
+                                      << QStringList{QStringLiteral("A"), QStringLiteral("C")} << QStringList{mancano};
+        QTest::newRow("limite raggiunto") << 2 << QStringList{}
+                                          << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+                                          << QStringList{limite, mancano};
+    }
+
+    void immaginiMancantiEOverflow()
+    {
+        QFETCH(int, maxRighe);
+        QFETCH(QStringList, mancanti);
+        QFETCH(QStringList, righe);
+        QFETCH(QStringList, messaggi);
+        BancoForm1 banco;
+        Avvia(banco);
+        banco.stato.MaxRighe = maxRighe;
+        const QString percorso =
+            Scheda(banco, QStringLiteral("tre.crd"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, mancanti);
+        QVERIFY(banco.form->SchedaCarica(percorso));
+        QCOMPARE(Parole(*banco.form), righe);
+        QCOMPARE(banco.piattaforma.Messaggi(), messaggi);
+    }
+
+    void unaSchedaRifiutataLasciaQuellaMostrata()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        const QString buona = Scheda(banco, QStringLiteral("buona.crd"), {QStringLiteral("SOLE")});
+        QVERIFY(banco.form->SchedaCarica(buona));
+        banco.stato.SchedaModificata = true;
+
+        const QString rotta = banco.stato.CartellaSchede + QStringLiteral("rotta.crd");
+        QFile file(rotta);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("crd\x01 non una scheda");
+        file.close();
+        banco.piattaforma.chiamate.clear();
+
+        QVERIFY(!banco.form->SchedaCarica(rotta));
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 (QStringList{QStringLiteral("Salvare le modifiche apportate alla scheda?||domanda"),
+                              QStringLiteral("File non riconosciuto oppure corrotto.|Errore caricamento scheda|critico")}));
+        QCOMPARE(banco.stato.PercorsoScheda, buona);
+        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("Buona"));
+        QCOMPARE(Parole(*banco.form), QStringList{QStringLiteral("SOLE")});
+        QVERIFY(banco.stato.SchedaModificata);
+    }
+
+    void annullareLApertura()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        QVERIFY(banco.form->SchedaCarica(Scheda(banco, QStringLiteral("x.crd"), {QStringLiteral("LUNA")})));
+        banco.stato.SchedaModificata = true;
+        banco.piattaforma.chiamate.clear();
+
+        // No to saving, then the open dialog is cancelled: the old card stays, still modified.
+        QVERIFY(!banco.form->SchedaCarica(QString()));
+        QCOMPARE(banco.piattaforma.chiamate.size(), 4);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")),
+                 (QList<FakePiattaforma::Chiamata>{{QStringLiteral("Beep"), {QStringLiteral("440"), QStringLiteral("50")}},
+                                                   {QStringLiteral("Beep"), {QStringLiteral("880"), QStringLiteral("50")}}}));
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Salvare le modifiche apportate alla scheda?||domanda")});
+        QCOMPARE(Parole(*banco.form), QStringList{QStringLiteral("LUNA")});
+        QVERIFY(banco.stato.SchedaModificata);
+    }
+
+    void salvaUnaSchedaNuova()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        banco.form->RigaAggiungi(QStringLiteral("MARE"));
+        const QString destinazione = banco.stato.CartellaSchede + QStringLiteral("vacanze.crd");
+        banco.piattaforma.file.enqueue(SceltaFile{destinazione, 0});
+
+        banco.form->SchedaSalva(QString(), false);
+        const DialogoFile &dialogo = banco.piattaforma.dialoghiFile.last();
+        QVERIFY(dialogo.salva);
+        QCOMPARE(dialogo.nomeIniziale, QStringLiteral("Nuova scheda"));
+        QCOMPARE(dialogo.cartella, banco.stato.CartellaSchede);
+        QCOMPARE(banco.stato.PercorsoScheda, destinazione);
+        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("vacanze"));
+        QVERIFY(!banco.stato.SchedaModificata);
+
+        const LetturaScheda letta = LettoreScheda(destinazione).Leggi();
+        QVERIFY(letta.errore.isEmpty());
+        QCOMPARE(letta.righe.Parole, QStringList{QStringLiteral("MARE")});
+
+        // The second save goes to the same file without asking.
+        banco.stato.SchedaModificata = true;
+        banco.form->SchedaSalva(QString(), false);
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+        QVERIFY(!banco.stato.SchedaModificata);
+    }
+
+    void unSalvataggioFallitoNonPerdeNulla()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        const QString percorso = Scheda(banco, QStringLiteral("orto.crd"), {QStringLiteral("MELA")});
+        QVERIFY(banco.form->SchedaCarica(percorso));
+        const QByteArray prima = Contenuto(percorso);
+        banco.form->PicLine[0]->parola = QStringLiteral("PERA");
+        banco.stato.SchedaModificata = true;
+        banco.piattaforma.chiamate.clear();
+
+        // A folder in the way of the new file makes the write fail.
+        const QString bloccato = banco.stato.CartellaSchede + QStringLiteral("bloccato.crd");
+        QVERIFY(QDir().mkpath(bloccato));
+        banco.form->SchedaSalva(bloccato, false);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 1);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).first().argomenti.at(3), QStringLiteral("avviso"));
+        QCOMPARE(banco.stato.PercorsoScheda, percorso);
+        QVERIFY(banco.stato.SchedaModificata);
+
+        // A word that Windows-1252 cannot hold is refused as a whole: the file keeps its bytes.
+        banco.form->PicLine[0]->parola = QStringLiteral("Ω");
+        banco.form->SchedaSalva(QString(), false);
+        QCOMPARE(Contenuto(percorso), prima);
+        QVERIFY(banco.stato.SchedaModificata);
+        QVERIFY(!banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).last().argomenti.first().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCicloVitaScheda)
+#include "test_ciclovitascheda.moc"

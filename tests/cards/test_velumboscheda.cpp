@@ -1,0 +1,156 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cards/lettorescheda.h"
+
+namespace {
+const QString Json = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.json");
+const QString Scheda = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.crd");
+
+QByteArray Contenuto(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Esito {
+    int codice = -1;
+    QByteArray uscita;
+    QString errori;
+};
+
+// Runs the card tool built beside the tests.
+Esito Esegui(const QStringList &argomenti)
+{
+    QProcess processo;
+    processo.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velumbo-scheda"), argomenti);
+    if (!processo.waitForFinished(-1) || processo.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {processo.exitCode(), processo.readAllStandardOutput(), QString::fromUtf8(processo.readAllStandardError())};
+}
+} // namespace
+
+class TestVelumboScheda : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/velumbo-scheda")),
+                 "velumbo-scheda must be built next to the tests");
+        QVERIFY(cartella.isValid());
+    }
+
+    void CreaPoiMostra()
+    {
+        const QString creata = cartella.filePath(QStringLiteral("creata.crd"));
+        const Esito crea = Esegui({QStringLiteral("crea"), Json, creata});
+        QCOMPARE(crea.errori, QString());
+        QCOMPARE(crea.codice, 0);
+        QCOMPARE(Contenuto(creata).toHex(' '), Contenuto(Scheda).toHex(' '));
+
+        const Esito mostra = Esegui({QStringLiteral("mostra"), creata});
+        QCOMPARE(mostra.codice, 0);
+        QCOMPARE(mostra.uscita, Contenuto(Json));
+    }
+
+    void MostraPoiCrea()
+    {
+        const Esito mostra = Esegui({QStringLiteral("mostra"), Scheda});
+        QCOMPARE(mostra.codice, 0);
+        const QString json = cartella.filePath(QStringLiteral("mostrata.json"));
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mostra.uscita);
+        file.close();
+
+        const QString ricreata = cartella.filePath(QStringLiteral("ricreata.crd"));
+        QCOMPARE(Esegui({QStringLiteral("crea"), json, ricreata}).codice, 0);
+        QCOMPARE(Contenuto(ricreata), Contenuto(Scheda));
+    }
+
+    // Fields left out take a new card's values; a new card has one empty line.
+    void CampiMancanti()
+    {
+        const QString json = cartella.filePath(QStringLiteral("parziale.json"));
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"Testi": ["Frutta"], "Colori": {"ColoreTitolo": 255}, "Parole": ["mela", "pera"]})");
+        file.close();
+        const QString scheda = cartella.filePath(QStringLiteral("parziale.crd"));
+        QCOMPARE(Esegui({QStringLiteral("crea"), json, scheda}).codice, 0);
+
+        TestataScheda attesa;
+        attesa.Testi[0] = QStringLiteral("Frutta");
+        attesa.Colori.ColoreTitolo = 255;
+        attesa.NumeroRighe = 2;
+        const LetturaScheda lettura = LettoreScheda(scheda).Leggi();
+        QCOMPARE(lettura.errore, QString());
+        QVERIFY(lettura.testata == attesa);
+        QCOMPARE(lettura.righe.Immagini, QStringList(2, QString()));
+        QCOMPARE(lettura.righe.Parole, (QStringList{QStringLiteral("mela"), QStringLiteral("pera")}));
+    }
+
+    void Errori_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("errore");
+
+        const QByteArray nessuno;
+        QTest::newRow("nessun argomento") << QStringList() << nessuno << "Uso:";
+        QTest::newRow("comando sconosciuto") << QStringList{"apri", Scheda} << nessuno << "comando non riconosciuto: apri";
+        QTest::newRow("scheda mancante") << QStringList{"mostra", "manca.crd"} << nessuno << "Impossibile trovare il file.";
+        QTest::newRow("non una scheda") << QStringList{"mostra", Json} << nessuno << "File non riconosciuto oppure corrotto.";
+        QTest::newRow("JSON rotto") << QStringList{"crea"} << QByteArray("{\"Firma\": ") << "non è un JSON valido";
+        QTest::newRow("campo sconosciuto") << QStringList{"crea"} << QByteArray(R"({"Parola": []})") << "Campo sconosciuto: «Parola».";
+        QTest::newRow("colore sconosciuto") << QStringList{"crea"} << QByteArray(R"({"Colori": {"Rosso": 1}})") << "Campo sconosciuto: «Colori.Rosso».";
+        QTest::newRow("versione fuori intervallo") << QStringList{"crea"} << QByteArray(R"({"Versione": 256})")
+                                                   << "«Versione» deve essere un numero intero da 0 a 255.";
+        QTest::newRow("altezza non intera") << QStringList{"crea"} << QByteArray(R"({"AltezzaRighe": 5.5})")
+                                            << "«AltezzaRighe» deve essere un numero intero da -32768 a 32767.";
+        QTest::newRow("parola non testo") << QStringList{"crea"} << QByteArray(R"({"Parole": ["a", 3]})") << "«Parole[1]» deve essere un testo.";
+        QTest::newRow("righe spaiate") << QStringList{"crea"} << QByteArray(R"({"Immagini": ["", ""], "Parole": ["a"]})")
+                                       << "«Immagini» e «Parole» devono avere lo stesso numero di elementi.";
+        QTest::newRow("carattere non ammesso") << QStringList{"crea"} << QByteArray(R"({"Parole": ["☃"]})")
+                                               << "contiene il carattere «☃» (U+2603)";
+    }
+
+    // Every failure is told on the error stream and ends with code 1, writing no card.
+    void Errori()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, errore);
+        const QString scheda = cartella.filePath(QStringLiteral("errore.crd"));
+        if (argomenti == QStringList{QStringLiteral("crea")}) {
+            const QString percorsoJson = cartella.filePath(QStringLiteral("errore.json"));
+            QFile file(percorsoJson);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(json);
+            file.close();
+            argomenti << percorsoJson << scheda;
+        }
+        const Esito esito = Esegui(argomenti);
+        QCOMPARE(esito.codice, 1);
+        QVERIFY2(esito.errori.contains(errore), qPrintable(esito.errori));
+        QCOMPARE(esito.uscita, QByteArray());
+        QVERIFY(!QFile::exists(scheda));
+    }
+
+    void Aiuto()
+    {
+        const Esito esito = Esegui({QStringLiteral("--help")});
+        QCOMPARE(esito.codice, 0);
+        QVERIFY(esito.uscita.startsWith("Uso:"));
+    }
+
+private:
+    QTemporaryDir cartella;
+};
+
+QTEST_GUILESS_MAIN(TestVelumboScheda)
+#include "test_velumboscheda.moc"
