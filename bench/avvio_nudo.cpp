@@ -3,12 +3,10 @@
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer orologio;
-    orologio.start();
     QApplication applicazione(argc, argv);
     QWidget finestra;
     finestra.setWindowFlag(Qt::FramelessWindowHint);
-    PrimoFotogramma misura(&finestra, orologio);
+    PrimoFotogramma misura(&finestra);
     finestra.showFullScreen();
     return QApplication::exec();
 }

@@ -9,8 +9,6 @@
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer orologio;
-    orologio.start();
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velumbo"));
 
@@ -22,6 +20,6 @@ int main(int argc, char *argv[])
 
     Programma programma(base.path());
     programma.Avvia({});
-    PrimoFotogramma misura(&programma.Finestra(), orologio);
+    PrimoFotogramma misura(&programma.Finestra());
     return QApplication::exec();
 }

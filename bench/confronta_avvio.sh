@@ -9,10 +9,13 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 mediana() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# Milliseconds from launching the program to the end of its first paint.
+misura() { local inizio; inizio=$(date +%s%N); echo $(( ($("$1") - inizio) / 1000 )) | awk '{ print $1 / 1000 }'; }
+
 nudo=(); velumbo=()
 for _ in $(seq "$giri"); do
-    nudo+=("$("$bin/avvio_nudo")")
-    velumbo+=("$("$bin/avvio_velumbo")")
+    nudo+=("$(misura "$bin/avvio_nudo")")
+    velumbo+=("$(misura "$bin/avvio_velumbo")")
 done
 mn=$(printf '%s\n' "${nudo[@]}" | mediana)
 mv=$(printf '%s\n' "${velumbo[@]}" | mediana)

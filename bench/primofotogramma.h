@@ -1,37 +1,36 @@
 #pragma once
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
-// Prints the milliseconds from the start of main to the end of the window's first paint,
-// then ends the program.
+// Prints the wall-clock time (nanoseconds since the epoch) at the end of the window's first
+// paint, then ends the program; the caller subtracts the moment it launched the process, so
+// loading the libraries counts too.
 class PrimoFotogramma : public QObject {
 public:
-    PrimoFotogramma(QWidget *finestra, const QElapsedTimer &orologio)
-        : orologio(orologio)
+    explicit PrimoFotogramma(QWidget *finestra)
     {
         finestra->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *evento) override
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::Paint && !visto) {
-            visto = true;
-            // Queued, so the time is taken after the paint has been done.
-            QTimer::singleShot(0, qApp, [this] {
-                QTextStream(stdout) << orologio.nsecsElapsed() / 1e6 << Qt::endl;
-                QCoreApplication::quit();
-            });
-        }
-        return false;
+        if (evento->type() != QEvent::Paint || visto)
+            return false;
+        visto = true;
+        // Paint now, so the time taken is that of the frame's end and nothing queued meanwhile runs first.
+        oggetto->event(evento); // QObject::event is public and dispatches to the widget's own
+        const auto adesso = std::chrono::system_clock::now().time_since_epoch();
+        QTextStream(stdout) << std::chrono::duration_cast<std::chrono::nanoseconds>(adesso).count() << Qt::endl;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return true;
     }
 
 private:
-    const QElapsedTimer &orologio;
     bool visto = false;
 };

@@ -4,13 +4,17 @@
 
 void RegistraCaratteri()
 {
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial")) || QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        return;
     for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
-QString FamigliaCarattere(const QString &nomeWindows)
+QFont CarattereWindows(const QString &nomeWindows, bool grassetto, int punti)
 {
-    if (QFontDatabase::hasFamily(nomeWindows))
-        return nomeWindows;
-    return QStringLiteral("Liberation Sans");
+    QFont carattere;
+    carattere.setFamilies(QStringList() << nomeWindows << QStringLiteral("Liberation Sans"));
+    carattere.setBold(grassetto);
+    carattere.setPointSize(punti);
+    return carattere;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QStringList>
 #include <QString>
 
-// Makes the bundled metric-compatible faces available to the program.
+// Makes the bundled metric-compatible faces available where neither Arial nor they are installed.
 void RegistraCaratteri();
-// The family to use for a Windows font name: the installed one when present,
-// else its bundled metric-compatible stand-in.
-QString FamigliaCarattere(const QString &nomeWindows);
+// A font for a Windows font name: the installed face when present, else its bundled
+// metric-compatible stand-in. Resolved only when first drawn with, so it costs nothing at start.
+QFont CarattereWindows(const QString &nomeWindows, bool grassetto, int punti);

@@ -20,7 +20,8 @@ const PuntoCaldo puntiCaldi[] = {
 
 QCursor CursoreRisorsa(const QString &nome)
 {
-    const QPixmap immagine(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")));
+    // Naming the format spares probing every image plugin.
+    const QPixmap immagine(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")), "PNG");
     if (immagine.isNull())
         return QCursor(Qt::ArrowCursor);
     QPoint punto(-1, -1); // Qt's default: the centre

@@ -65,6 +65,10 @@ bool Form1::Form_KeyDown(int tasto, int)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawImage(0, 0, immagine);
+    if (!dipinta) {
+        dipinta = true;
+        emit PrimoFotogramma();
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent *)

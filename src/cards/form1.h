@@ -47,6 +47,10 @@ public:
     int TwipsPerPixelX() const;
     int TwipsPerPixelY() const;
 
+signals:
+    void PrimoFotogramma();
+
+public:
     AreaScheda *PicScheda = nullptr;
     std::vector<Riga *> PicLine;
     std::vector<ImmagineRiga *> Image1;
@@ -74,4 +78,5 @@ private:
     QImage immagine; // the persistent background, blitted on every paint
     Colore coloreSfondo = ColoreGioco;
     bool scaricata = false;
+    bool dipinta = false;
 };

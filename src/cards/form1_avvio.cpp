@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "app/caratteri.h"
-#include "app/cursori.h"
 #include "app/finestre.h"
 #include "app/impostazioni.h"
 #include "app/percorsi.h"
@@ -24,11 +23,8 @@ void Form1::Form_Load(const QStringList &argomenti)
 
     Tessera *modello = P1[0];
     modello->setGeometry(0, 0, 35, 40);
-    modello->setCursor(CursoreRisorsa(QStringLiteral("Mano")));
-    QFont carattere(FamigliaCarattere(QStringLiteral("Arial")));
-    carattere.setBold(true);
-    carattere.setPointSize(18 * TwipsPerPixelX() / 15); // the same letter size in pixels at any dpi
-    modello->setFont(carattere);
+    // The same letter size in pixels at any dpi.
+    modello->setFont(CarattereWindows(QStringLiteral("Arial"), true, 18 * TwipsPerPixelX() / 15));
 
     RettChiudi = {w - 22, 2, w - 2, 22};
     RettRiduci = {w - 44, 2, w - 24, 22};

@@ -17,10 +17,10 @@ void Form1::SfondoForm(Colore colore)
 
     QPainter pittore(&immagine);
     const QList<Colore> bande = CalcolaSfumatura(VariaColore(colore, -60), colore, 30, 0);
+    // One-pixel rows as fills: a pen line costs many times more and this runs before the first frame.
     for (int i = 0; i <= 30; ++i) {
-        pittore.setPen(AQColor(bande[i]));
-        pittore.drawLine(0, i, width(), i);
-        pittore.drawLine(0, height() - i, width(), height() - i);
+        pittore.fillRect(0, i, width(), 1, AQColor(bande[i]));
+        pittore.fillRect(0, height() - i, width(), 1, AQColor(bande[i]));
     }
 
     const int w = screen()->geometry().width();

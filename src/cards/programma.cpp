@@ -15,7 +15,6 @@ Programma::Programma(const QString &cartellaBase)
     // Standard buttons read "Sì", "No", "Annulla".
     if (traduzioneQt.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&traduzioneQt);
-    RegistraCaratteri();
     PreparaCartelle(stato, cartellaBase);
     stato.Suoni = CaricaSuoni();
     ini = std::make_unique<WRini>(cartellaBase);
@@ -27,6 +26,9 @@ Programma::~Programma() = default;
 void Programma::Avvia(const QStringList &argomenti)
 {
     form1 = std::make_unique<Form1>(stato, *piattaforma, *ini);
+    // Nothing on the first frame needs text, and looking fonts up costs more than the whole
+    // frame, so the bundled faces come after it.
+    QObject::connect(form1.get(), &Form1::PrimoFotogramma, form1.get(), &RegistraCaratteri, Qt::QueuedConnection);
     piattaforma->ImpostaProprietario(form1.get());
     form1->Form_Load(argomenti);
 }

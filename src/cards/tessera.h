@@ -10,4 +10,7 @@ public:
     explicit Tessera(QWidget *genitore);
 
     QString lettera;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
 };
