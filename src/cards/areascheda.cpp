@@ -1,13 +1,16 @@
 #include "cards/areascheda.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "app/bordi.h"
 #include "app/colori.h"
 
 AreaScheda::AreaScheda(QWidget *genitore)
     : QWidget(genitore)
 {
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, AQColor(0xEBF0F0));
     setPalette(tavolozza);
@@ -15,11 +18,17 @@ AreaScheda::AreaScheda(QWidget *genitore)
 
 void AreaScheda::paintEvent(QPaintEvent *)
 {
-    // An etched edge: a shadow ring with a light ring inside it.
     QPainter pittore(this);
-    const QRect r = rect();
-    pittore.setPen(palette().color(QPalette::Dark));
-    pittore.drawRect(r.adjusted(0, 0, -2, -2));
-    pittore.setPen(palette().color(QPalette::Light));
-    pittore.drawRect(r.adjusted(1, 1, -1, -1));
+    DisegnaBordo(pittore, {0, 0, width(), height()}, TipoBordo::Inciso, TuttiILati, palette());
+}
+
+void AreaScheda::resizeEvent(QResizeEvent *)
+{
+    emit Ridimensionata();
+}
+
+void AreaScheda::mouseReleaseEvent(QMouseEvent *evento)
+{
+    if (evento->button() == Qt::RightButton)
+        emit RilasciatoDestro(evento->position().toPoint());
 }

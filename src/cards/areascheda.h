@@ -8,6 +8,12 @@ class AreaScheda : public QWidget {
 public:
     explicit AreaScheda(QWidget *genitore);
 
+signals:
+    void Ridimensionata();
+    void RilasciatoDestro(QPoint punto);
+
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
 };

@@ -5,28 +5,57 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
+#include "app/caratteri.h"
+#include "app/glifi.h"
 #include "app/modificatori.h"
+#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
+#include "cards/editorparola.h"
+#include "cards/generatorecasuale.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
-#include "cards/tessera.h"
+#include "cards/riquadrotitolo.h"
 
 Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     : stato(stato)
     , piattaforma(piattaforma)
     , ini(ini)
+    , sequenza(GeneratoreCasuale::Programma())
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    aspettoTessere.generatore = &GeneratoreCasuale::Programma();
 
     PicScheda = new AreaScheda(this);
-    PicLine.push_back(new Riga(PicScheda));
-    PicLine[0]->hide();
-    Image1.push_back(new ImmagineRiga(PicLine[0]));
-    P1.push_back(new Tessera(this));
+    connect(PicScheda, &AreaScheda::Ridimensionata, this, &Form1::PicScheda_Resize);
+    connect(PicScheda, &AreaScheda::RilasciatoDestro, this,
+            [this](QPoint punto) { PicScheda_MouseUp(Qt::RightButton, punto); });
+
+    PicDes = new RiquadroTitolo(this);
+    PicDes->resize(120, 21);
+    connect(PicDes, &RiquadroTitolo::Rilasciato, this, &Form1::PicDes_MouseUp);
+
+    Text1 = new EditorParola(this);
+    QFont carattereEditor = CarattereWindows(QStringLiteral("Arial"), false, 20);
+    carattereEditor.setPointSizeF(20.25);
+    Text1->setFont(carattereEditor);
+    Text1->hide();
+    Text1->filtro = [this](QChar c) { return Text1_KeyPress(c); };
+    connect(Text1, &EditorParola::Invio, this, &Form1::Text1_Invio);
+    connect(Text1, &EditorParola::RilasciatoDestro, this, &Form1::PulisciParolaEditor);
+
+    CreaScorrimento();
+    CreaBarra();
+
+    PicLine.push_back(NuovaRiga(0));
+    P1.push_back(new Tessera(this, aspettoTessere));
     P1[0]->hide();
+
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     // The main window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
@@ -40,9 +69,48 @@ Form1::~Form1()
 int Form1::TwipsPerPixelX() const { return 1440 / logicalDpiX(); }
 int Form1::TwipsPerPixelY() const { return 1440 / logicalDpiY(); }
 
+int Form1::TesserePosate(int k) const
+{
+    int posate = 0;
+    for (const Tessera *tessera : P1)
+        posate += tessera->parentWidget() == PicLine[k];
+    return posate;
+}
+
+Riga *Form1::NuovaRiga(int k)
+{
+    auto *riga = new Riga(PicScheda, k);
+    connect(riga, &Riga::Rilasciato, this, &Form1::PicLine_MouseUp);
+    auto *immagine = new ImmagineRiga(riga);
+    immagine->ImpostaTrascinabile(stato.ModoProgetto == 1);
+    connect(immagine, &ImmagineRiga::Rilasciato, this,
+            [this, k](int pulsante, int modificatori) { Image1_MouseUp(k, pulsante, modificatori); });
+    Image1.push_back(immagine);
+    riga->hide();
+    return riga;
+}
+
+Tessera *Form1::NuovaTessera()
+{
+    auto *tessera = new Tessera(this, aspettoTessere);
+    tessera->setFont(P1[0]->font());
+    tessera->sfondo = P1[0]->sfondo;
+    return tessera;
+}
+
 bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress || !oggetto->isWidgetType())
+    const QEvent::Type tipo = evento->type();
+    if (oggetto == Ck1 && (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick)) {
+        // The project button acts on the press, with the modifiers held at that moment.
+        const auto *mouse = static_cast<QMouseEvent *>(evento);
+        if (mouse->button() == Qt::LeftButton)
+            CambiaModo(ValoreModificatori(mouse->modifiers()));
+        return true;
+    }
+    if (oggetto == Ck1 && tipo == QEvent::MouseButtonRelease)
+        return true;
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !oggetto->isWidgetType())
         return false;
     auto *destinatario = static_cast<QWidget *>(oggetto);
     // Key events climb the parent chain through this filter: handle them once, at their first receiver.
@@ -50,16 +118,10 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
     if (destinatario != primo || destinatario->window() != this)
         return false;
     const auto *tasto = static_cast<QKeyEvent *>(evento);
-    return Form_KeyDown(tasto->key(), ValoreModificatori(tasto->modifiers()));
-}
-
-bool Form1::Form_KeyDown(int tasto, int)
-{
-    if (tasto == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return false;
+    const int modificatori = ValoreModificatori(tasto->modifiers());
+    if (tipo == QEvent::KeyPress)
+        return Form_KeyDown(tasto->key(), modificatori);
+    return !tasto->isAutoRepeat() && Form_KeyUp(tasto->key(), modificatori);
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -1,22 +1,32 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "app/colori.h"
 #include "app/rett.h"
+#include "cards/geometriascheda.h"
+#include "cards/sequenzacasuale.h"
+#include "cards/tessera.h"
 
 class AreaScheda;
+class EditorParola;
 class ImmagineRiga;
 class Piattaforma;
+class QAbstractButton;
+class QPushButton;
 class Riga;
-class Tessera;
+class RiquadroTitolo;
 class WRini;
 struct StatoProgramma;
 
-// The main window: full screen, borderless, with its own close and minimise glyphs.
+// The main window: full screen, borderless, with its own close and minimise glyphs, the
+// toolbar, the card area with its lines and the letter tiles.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -36,26 +46,82 @@ public:
     void SchedaScarica(bool soloTessere);
     void CheckChange();
     void CaricaValori();
-    void RigaAggiungi(QString rTag);
+    void AggiornaTitolo();
+
+    // Lines.
+    void NewRect();
+    void AggiornaLayout();
+    void PicLine_Paint(int k);
+    void RigaAggiungi(QString rTag, bool automatico);
+    void RigaElimina();
+    void SelezionaRiga(int indice);
+    void PicLine_MouseUp(int k, int pulsante, int modificatori, QPoint punto);
+    void PicScheda_MouseUp(int pulsante, QPoint punto);
+
+    // Pictures.
+    void Image1_MouseUp(int k, int pulsante, int modificatori);
+    void ApplicaAdattamento(int k);
+
+    // Tiles. False when the card was cleared while they were flying in.
+    bool Tessere(const QString &testo);
+    void SuonaEffetto(int indice, bool asincrono);
+
+    // Word and title editor.
+    void SpostaTxt(int k);
+    void PicDes_MouseUp(int pulsante);
+    // False when the character is to be discarded.
+    bool Text1_KeyPress(QChar carattere);
+    void Text1_Invio();
+    void PulisciParolaEditor();
+
+    // Commands.
+    void Cmd_Click(int indice);
+    void Check1_Click();
+    void CambiaModo(int modificatori);
+    int MostraMenu(int x, int y, const QStringList &voci);
+    void CmdSu_MouseDown();
+    void CmdGiu_MouseDown();
+    void FermaScorrimento();
+    void Timer1_Timer();
 
     void SfondoForm(Colore colore);
     void Form_MouseMove(int pulsante, int modificatori, int x, int y);
     void Form_MouseUp(int pulsante, int modificatori, int x, int y);
     // True when the key was handled and must not reach the control with the focus.
     bool Form_KeyDown(int tasto, int modificatori);
+    bool Form_KeyUp(int tasto, int modificatori);
 
     int TwipsPerPixelX() const;
     int TwipsPerPixelY() const;
+    int NumeroRighe() const { return static_cast<int>(PicLine.size()); }
+    // False on an empty card, whose only slot is the hidden first one.
+    bool HaRighe() const;
+    // A tile is placed in a line when the line owns it.
+    int TesserePosate(int k) const;
 
 signals:
     void PrimoFotogramma();
 
 public:
     AreaScheda *PicScheda = nullptr;
+    RiquadroTitolo *PicDes = nullptr;
+    EditorParola *Text1 = nullptr;
+    QPushButton *CmdSu = nullptr;
+    QPushButton *CmdGiu = nullptr;
+    std::array<QPushButton *, 6> Cmd{};
+    QPushButton *Check1 = nullptr;
+    QPushButton *Ck1 = nullptr;
     std::vector<Riga *> PicLine;
     std::vector<ImmagineRiga *> Image1;
     std::vector<Tessera *> P1;
-    Rett RettChiudi, RettRiduci;
+
+    GeometriaScheda Geometria;
+    Rett RettChiudi, RettRiduci, RettTitolo;
+    QList<Colore> SfumaturaAlta, SfumaturaBassa;
+    AspettoTessere aspettoTessere;
+    int RigaCorrente = 0;
+    bool ScorriSu = false, ScorriGiu = false;
+    QTimer Timer1;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -66,17 +132,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
 
 private:
+    void CreaBarra();
+    void CreaScorrimento();
     void Form_QueryUnload();
     void Form_Unload();
     void AppiattisciPulsanti();
     void ApriRigaDiComando(const QStringList &argomenti);
     void DisegnaGlifi(const QColor &riduci, const QColor &chiudi);
+    void PicScheda_Resize();
+    Riga *NuovaRiga(int k);
+    void NascondiEditor();
+    void MostraPulsantiScorrimento(bool visibili);
+    Tessera *NuovaTessera();
 
     StatoProgramma &stato;
     Piattaforma &piattaforma;
     WRini &ini;
+    SequenzaCasuale sequenza;
     QImage immagine; // the persistent background, blitted on every paint
     Colore coloreSfondo = ColoreGioco;
     bool scaricata = false;
     bool dipinta = false;
+    // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
+    int generazioneTessere = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/wrini.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
+#include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
 
 void Form1::Form_Load(const QStringList &argomenti)
@@ -28,9 +29,12 @@ void Form1::Form_Load(const QStringList &argomenti)
 
     RettChiudi = {w - 22, 2, w - 2, 22};
     RettRiduci = {w - 44, 2, w - 24, 22};
+    RettTitolo = {0, 0, PicDes->width(), PicDes->height()};
 
     SfondoForm(ColoreGioco);
     PicScheda->setGeometry(50, 120, width() - 100, height() - 150);
+    // A hidden area gets its resize event only when shown: place what depends on it now.
+    PicScheda_Resize();
 
     SchedaNuova();
     showFullScreen();

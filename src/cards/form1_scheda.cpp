@@ -1,19 +1,24 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "app/finestre.h"
 #include "app/finestrafile.h"
 #include "app/percorsi.h"
 #include "app/piattaforma.h"
 #include "app/statoprogramma.h"
 #include "cards/areascheda.h"
+#include "cards/adattaimmagine.h"
 #include "cards/caricamentoscheda.h"
+#include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/lettorescheda.h"
 #include "cards/riga.h"
+#include "cards/riquadrotitolo.h"
 #include "cards/salvataggioscheda.h"
 #include "cards/tessera.h"
 #include "cards/testatascheda.h"
+#include "cards/titoloscheda.h"
 
 namespace {
 // The wait pointer for the life of a long operation.
@@ -42,6 +47,8 @@ void Form1::CheckChange()
 void Form1::CaricaValori()
 {
     ::CaricaValori(stato.Testata);
+    RigaCorrente = 0;
+    NewRect();
 }
 
 void Form1::SchedaNuova()
@@ -52,6 +59,7 @@ void Form1::SchedaNuova()
     SchedaScarica(false);
     CaricaValori();
     stato.PercorsoScheda.clear();
+    AggiornaLayout();
     stato.SchedaModificata = false;
 }
 
@@ -82,16 +90,36 @@ bool Form1::SchedaCarica(QString percorso)
     stato.PercorsoScheda = percorso;
     stato.Testata = lettura.testata;
     stato.Testata.Testi[0] = TitoloLetto(lettura.testata.Testi[0]);
+    AggiornaLayout();
 
     CaricamentoScheda caricamento(piattaforma, stato.CartellaBase, stato.MaxRighe);
     caricamento.CaricaRighe(lettura.righe, [this](const QString &immagine, const QString &parola) {
-        RigaAggiungi(parola);
-        Image1.back()->percorso = immagine;
+        RigaAggiungi(parola, false);
+        const int k = NumeroRighe() - 1;
+        // A picture that exists but cannot be decoded counts as missing.
+        if (!Image1[k]->Carica(immagine)) {
+            RigaElimina();
+            return false;
+        }
+        Image1[k]->percorso = immagine;
+        if (stato.ImmaginiProporzionate || PercorsoIcona(immagine))
+            ApplicaAdattamento(k);
         return true;
     });
 
-    stato.SchedaModificata = false;
+    // A card opened while these tiles fly in takes over: this one stops here.
+    const int generazione = generazioneTessere;
+    stato.AnimaTessere = stato.Testata.AnimaApertura;
+    stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
+    const bool complete = Tessere(caricamento.ParoleAggiunte());
+    stato.AnimaTessere = true;
+    stato.SuoniAttivi = true;
+    if (!complete && generazione != generazioneTessere)
+        return false;
+
+    stato.SchedaModificata = false;
+    SelezionaRiga(0);
     QCoreApplication::processEvents();
     caricamento.MessaggiFinali(stato.Testata.Testi[1]);
     return true;
@@ -117,55 +145,54 @@ void Form1::SchedaSalva(QString conNome, bool forza)
 
     std::optional<PuntatoreAttesa> attesa(std::in_place);
     QList<RigaDaSalvare> righe;
-    for (std::size_t k = 0; k < PicLine.size(); ++k)
+    for (int k = 0; k < NumeroRighe(); ++k)
         righe.append({Image1[k]->percorso, PicLine[k]->parola});
     const QString errore = SalvaScheda(conNome, stato.Testata, righe, QString(), stato.CartellaBase);
-    attesa.reset();
     if (!errore.isEmpty()) {
+        attesa.reset();
         // The card keeps its path and stays modified, so nothing is lost.
         piattaforma.Messaggio(errore, Icona::Avviso);
         return;
     }
     stato.PercorsoScheda = conNome;
     stato.Testata.Testi[0] = ParteDelPercorso(conNome, NomeBase);
+    AggiornaTitolo();
     stato.SchedaModificata = false;
 }
 
 void Form1::SchedaScarica(bool soloTessere)
 {
+    NascondiEditor();
+    for (Riga *riga : PicLine)
+        riga->ImpostaTinta(std::nullopt);
+    ++generazioneTessere;
     while (P1.size() > 1) {
         delete P1.back();
         P1.pop_back();
     }
-    P1[0]->hide();
     P1[0]->setParent(this);
+    P1[0]->hide();
     P1[0]->lettera.clear();
     if (soloTessere)
         return;
+    MostraPulsantiScorrimento(false);
     while (PicLine.size() > 1) {
         delete PicLine.back(); // its picture goes with it
         PicLine.pop_back();
         Image1.pop_back();
     }
-    Image1[0]->percorso.clear();
+    Image1[0]->Svuota();
     PicLine[0]->hide();
     PicLine[0]->parola.clear();
     stato.SchedaModificata = false;
 }
 
-void Form1::RigaAggiungi(QString rTag)
+void Form1::AggiornaTitolo()
 {
-    rTag = rTag.trimmed();
-    if (static_cast<int>(PicLine.size()) == stato.MaxRighe) {
-        piattaforma.Messaggio(QStringLiteral("Raggiunto il limite massimo di linee: ") + QString::number(stato.MaxRighe),
-                              QStringLiteral("Overflow"), Pulsanti::Ok, Icona::Avviso);
-        return;
-    }
-    if (PicLine.size() > 1 || !PicLine[0]->isHidden()) {
-        PicLine.push_back(new Riga(PicScheda));
-        Image1.push_back(new ImmagineRiga(PicLine.back()));
-    }
-    PicLine.back()->parola = rTag;
-    PicLine.back()->show();
-    stato.SchedaModificata = true;
+    const QString testo = TestoTitolo(stato.Testata.Testi[0], stato.PercorsoScheda);
+    const int larghezza = LarghezzaTitolo(testo, PicDes->font());
+    PicDes->setGeometry(PicScheda->x() + PicScheda->width() - larghezza - 30, PicDes->y(), larghezza, PicDes->height());
+    RettTitolo = {0, 0, larghezza, PicDes->height()};
+    RitagliaArrotondato(PicDes, 0, 0, larghezza, PicDes->height(), 13);
+    PicDes->Imposta(testo, stato.Testata.Colori.ColoreTitolo);
 }

@@ -1,6 +1,43 @@
 #include "cards/riga.h"
 
-Riga::Riga(QWidget *genitore)
-    : QWidget(genitore)
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/modificatori.h"
+#include "cards/immaginariga.h"
+
+void DipingiTinta(QPainter &pittore, const QRect &area)
 {
+    pittore.save();
+    pittore.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    pittore.fillRect(area, QColor(192, 192, 255));
+    pittore.restore();
+}
+
+Riga::Riga(QWidget *genitore, int indice)
+    : QWidget(genitore)
+    , indice(indice)
+{
+}
+
+void Riga::ImpostaTinta(std::optional<QRect> area)
+{
+    tinta = area;
+    update();
+    for (auto *immagine : findChildren<ImmagineRiga *>(Qt::FindDirectChildrenOnly))
+        immagine->ImpostaTinta(area ? std::optional<QRect>(area->translated(-immagine->pos())) : std::nullopt);
+}
+
+void Riga::paintEvent(QPaintEvent *)
+{
+    QPainter pittore(this);
+    pittore.drawImage(0, 0, disegno);
+    if (tinta)
+        DipingiTinta(pittore, *tinta);
+}
+
+void Riga::mouseReleaseEvent(QMouseEvent *evento)
+{
+    emit Rilasciato(indice, static_cast<int>(evento->button()), ValoreModificatori(evento->modifiers()),
+                    evento->position().toPoint());
 }

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
-// One line of the card: a picture on the left, the word's slots on the right.
+// One line of the card: a picture on the left, the word's slots on the right. What is
+// painted into it stays until it is painted again.
 class Riga : public QWidget {
     Q_OBJECT
 public:
-    explicit Riga(QWidget *genitore);
+    Riga(QWidget *genitore, int indice);
 
+    // The tint that marks the current line, in line coordinates; nothing when not current.
+    void ImpostaTinta(std::optional<QRect> area);
+    const std::optional<QRect> &Tinta() const { return tinta; }
+
+    const int indice;
     QString parola;
+    QImage disegno;
+
+signals:
+    void Rilasciato(int indice, int pulsante, int modificatori, QPoint punto);
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+
+private:
+    std::optional<QRect> tinta;
 };
+
+// Tints whatever lies under the area as an inverting pen of that colour would.
+void DipingiTinta(QPainter &pittore, const QRect &area);

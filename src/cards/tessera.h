@@ -3,14 +3,32 @@
 #include <QString>
 #include <QWidget>
 
-// A letter tile: a child window of the main window while free, of a line once placed.
+#include "app/colori.h"
+
+class GeneratoreCasuale;
+
+// What every tile shares: the card's colours and letter case, owned by the main window.
+struct AspettoTessere {
+    Colore carattere = -1; // -1: a new random letter colour at every paint
+    Colore luce = 0;
+    Colore ombra = 0;
+    bool maiuscolo = true;
+    GeneratoreCasuale *generatore = nullptr;
+};
+
+// A letter tile: a jigsaw-shaped child window of the main window while free, of a line once placed.
 class Tessera : public QWidget {
     Q_OBJECT
 public:
-    explicit Tessera(QWidget *genitore);
+    Tessera(QWidget *genitore, const AspettoTessere &aspetto);
 
     QString lettera;
+    Colore sfondo = 14804710;
 
 protected:
+    void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+
+private:
+    const AspettoTessere &aspetto;
 };

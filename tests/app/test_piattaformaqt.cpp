@@ -1,14 +1,13 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAudioDevice>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -16,8 +15,15 @@
 #include "app/filtrifile.h"
 #include "app/piattaformaqt.h"
 #include "app/suoni.h"
+#include "app/uscitaaudio.h"
 
 namespace {
+bool MultimediaCaricato()
+{
+    QFile mappe(QStringLiteral("/proc/self/maps"));
+    return mappe.open(QIODevice::ReadOnly) && mappe.readAll().contains("libQt6Multimedia");
+}
+
 // Answers the next dialog or popup menu of that type as soon as it is open. Whatever
 // happens in the answer (a failed check returns early), the window is closed afterwards,
 // so a failing test cannot leave a modal loop running.
@@ -57,6 +63,20 @@ private slots:
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Velumbo"));
     }
 
+    // First, before anything plays: Qt Multimedia comes with the first sound, and only when
+    // the audio plugin is found.
+    void caricamentoPigro()
+    {
+        QVERIFY(!MultimediaCaricato());
+        QTemporaryDir senzaModulo;
+        PiattaformaQt muta(CaricaSuoni(), nullptr, {senzaModulo.path()});
+        muta.SuonaEffetto(Effetto::Clap, false);
+        muta.Beep(880, 50);
+        QVERIFY(!MultimediaCaricato());
+        piattaforma.SuonaEffetto(Effetto::Click, true);
+        QVERIFY(MultimediaCaricato());
+    }
+
     void filtri_data()
     {
         QTest::addColumn<QList<FiltroFile>>("filtri");
@@ -85,7 +105,10 @@ private slots:
 
     void suoniSenzaUscita()
     {
-        if (!QMediaDevices::audioOutputs().isEmpty())
+        QPluginLoader modulo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("velumbo_audio")));
+        auto *uscita = qobject_cast<UscitaAudio *>(modulo.instance());
+        QVERIFY2(uscita, qPrintable(modulo.errorString()));
+        if (uscita->Avvia(Tono(880, 50), 50))
             QSKIP("this machine has an audio output");
         for (int indice = -1; indice <= 6; ++indice) {
             piattaforma.SuonaEffetto(indice, false);

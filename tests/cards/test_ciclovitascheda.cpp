@@ -153,7 +153,7 @@ private slots:
     {
         BancoForm1 banco;
         Avvia(banco);
-        banco.form->RigaAggiungi(QStringLiteral("MARE"));
+        banco.form->RigaAggiungi(QStringLiteral("MARE"), false);
         const QString destinazione = banco.stato.CartellaSchede + QStringLiteral("vacanze.crd");
         banco.piattaforma.file.enqueue(SceltaFile{destinazione, 0});
 

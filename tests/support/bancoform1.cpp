@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include "app/cartelle.h"
+#include "app/ritmoanimazioni.h"
 
 BancoForm1::BancoForm1()
 {
+    RitmoAnimazioni::ImpostaAttivo(false);
     PreparaCartelle(stato, base.path());
     ini = std::make_unique<WRini>(base.path());
     form = std::make_unique<Form1>(stato, piattaforma, *ini);

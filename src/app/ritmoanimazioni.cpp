@@ -1,0 +1,36 @@
+#include "app/ritmoanimazioni.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+
+#include "app/attendi.h"
+
+namespace {
+bool attivo = true;
+QElapsedTimer dalPassoPrecedente;
+// Longer than any step: a pause that long means a new animation has begun.
+constexpr qint64 NuovaAnimazione = 100;
+} // namespace
+
+namespace RitmoAnimazioni {
+
+void Passo(int millisecondi)
+{
+    if (!attivo) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // Measured from the previous step, so the time spent moving and painting counts too.
+    qint64 trascorsi = dalPassoPrecedente.isValid() ? dalPassoPrecedente.elapsed() : NuovaAnimazione;
+    if (trascorsi >= NuovaAnimazione)
+        trascorsi = 0;
+    Attendi(std::max<qint64>(0, millisecondi - trascorsi) / 1000.0);
+    QCoreApplication::processEvents();
+    dalPassoPrecedente.start();
+}
+
+void ImpostaAttivo(bool nuovo) { attivo = nuovo; }
+bool Attivo() { return attivo; }
+
+} // namespace RitmoAnimazioni

@@ -1,0 +1,77 @@
+#include "app/piattaforma.h"
+#include "app/statoprogramma.h"
+#include "cards/editorparola.h"
+#include "cards/form1.h"
+#include "cards/regoleparola.h"
+#include "cards/riga.h"
+#include "cards/riquadrotitolo.h"
+
+void Form1::SpostaTxt(int k)
+{
+    if (k < 0 || k >= NumeroRighe())
+        return;
+    const Rett &testo = Geometria.RettTesto;
+    Text1->setMaxLength(std::max(1, Geometria.CapacitaRiga()));
+    Text1->setText(PicLine[k]->parola);
+    Text1->setParent(PicLine[k]);
+    Text1->setGeometry(testo.left - 2, testo.top, testo.right - testo.left, testo.bottom - 2);
+    Text1->riga = k;
+    Text1->raise();
+    Text1->show();
+    Text1->setFocus();
+}
+
+void Form1::PicDes_MouseUp(int pulsante)
+{
+    if (stato.ModoProgetto != 1 || pulsante != Qt::LeftButton)
+        return;
+    Text1->setMaxLength(100);
+    Text1->setText(stato.Testata.Testi[0]);
+    Text1->setParent(PicDes);
+    Text1->setGeometry(RettTitolo.AQRect());
+    Text1->riga = -1;
+    Text1->raise();
+    Text1->show();
+    Text1->setFocus();
+}
+
+bool Form1::Text1_KeyPress(QChar carattere)
+{
+    stato.SchedaModificata = true;
+    return AccettaCarattere(carattere, Text1->riga < 0);
+}
+
+void Form1::Text1_Invio()
+{
+    Text1->hide();
+    if (Text1->riga >= 0 && Text1->riga < NumeroRighe()) {
+        PicLine[Text1->riga]->parola = ParolaConfermata(Text1->text());
+        PicLine[Text1->riga]->update();
+    } else if (Text1->riga < 0 && !Text1->text().isEmpty()) {
+        stato.Testata.Testi[0] = Text1->text();
+        AggiornaTitolo();
+        // A new title makes the card one never saved: the next save asks where.
+        stato.PercorsoScheda.clear();
+    }
+    NascondiEditor();
+    stato.SchedaModificata = true;
+}
+
+void Form1::PulisciParolaEditor()
+{
+    stato.SchedaModificata = true;
+    if (Text1->riga < 0)
+        return;
+    const int cursore = Text1->cursorPosition();
+    const ParolaPulita pulita = PulisciParola(Text1->text());
+    Text1->setText(pulita.testo);
+    Text1->setCursorPosition(cursore);
+    if (pulita.caratteriTolti)
+        piattaforma.Beep(880, 50);
+}
+
+void Form1::NascondiEditor()
+{
+    Text1->hide();
+    Text1->setParent(this);
+}

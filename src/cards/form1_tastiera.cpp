@@ -1,0 +1,75 @@
+#include "app/piattaforma.h"
+#include "app/statoprogramma.h"
+#include "cards/form1.h"
+
+namespace {
+constexpr int SoloCtrl = 2;
+
+bool Invio(int tasto) { return tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
+} // namespace
+
+bool Form1::Form_KeyDown(int tasto, int modificatori)
+{
+    switch (tasto) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_PageUp:
+        CmdSu_MouseDown();
+        return true;
+    case Qt::Key_PageDown:
+        CmdGiu_MouseDown();
+        return true;
+    case Qt::Key_F1:
+        piattaforma.MostraGuida(stato.FileGuida);
+        return true;
+    case Qt::Key_M:
+        if (modificatori != SoloCtrl)
+            return false;
+        CambiaModo(6);
+        return true;
+    case Qt::Key_O:
+        if (modificatori != SoloCtrl)
+            return false;
+        SchedaCarica(QString());
+        return true;
+    case Qt::Key_I:
+        if (modificatori != SoloCtrl || stato.ModoProgetto != 1)
+            return false;
+        Image1_MouseUp(RigaCorrente, Qt::LeftButton, 0);
+        return true;
+    }
+    return false;
+}
+
+bool Form1::Form_KeyUp(int tasto, int modificatori)
+{
+    if (stato.ModoProgetto == 1 && modificatori == SoloCtrl) {
+        switch (tasto) {
+        case Qt::Key_A:
+            RigaAggiungi(QString(), true);
+            return true;
+        case Qt::Key_E:
+            RigaElimina();
+            return true;
+        case Qt::Key_N:
+            SchedaNuova();
+            return true;
+        case Qt::Key_S:
+            SchedaSalva(QString(), false);
+            return true;
+        }
+        if (Invio(tasto)) {
+            SpostaTxt(RigaCorrente);
+            return true;
+        }
+        return false;
+    }
+    switch (tasto) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        FermaScorrimento();
+        return true;
+    }
+    return false;
+}

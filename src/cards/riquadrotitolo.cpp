@@ -1,0 +1,37 @@
+#include "cards/riquadrotitolo.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/caratteri.h"
+#include "cards/titoloscheda.h"
+
+namespace {
+constexpr Colore SfondoTitolo = 0xEBF0F0;
+}
+
+RiquadroTitolo::RiquadroTitolo(QWidget *genitore)
+    : QWidget(genitore)
+{
+    QFont carattere = CarattereWindows(QStringLiteral("Arial"), true, 10);
+    carattere.setPointSizeF(9.75);
+    setFont(carattere);
+}
+
+void RiquadroTitolo::Imposta(const QString &nuovo, Colore colore)
+{
+    testo = nuovo;
+    coloreTitolo = colore;
+    update();
+}
+
+void RiquadroTitolo::paintEvent(QPaintEvent *)
+{
+    QPainter pittore(this);
+    DipingiTitolo(pittore, size(), testo, font(), coloreTitolo, SfondoTitolo, palette());
+}
+
+void RiquadroTitolo::mouseReleaseEvent(QMouseEvent *evento)
+{
+    emit Rilasciato(static_cast<int>(evento->button()));
+}
