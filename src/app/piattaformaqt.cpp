@@ -1,24 +1,22 @@
 #include "app/piattaformaqt.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/filtrifile.h"
+#include "app/uscitaaudio.h"
 
 namespace {
 QMessageBox::Icon IconaQt(Icona icona)
@@ -50,10 +48,23 @@ QString Titolo(const QString &titolo)
 }
 } // namespace
 
-PiattaformaQt::PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario)
-    : proprietario(proprietario), uscite(std::make_unique<QObject>())
+QStringList PiattaformaQt::CartelleAudio()
+{
+    const QDir programma(QCoreApplication::applicationDirPath());
+    return {programma.path(), QDir::cleanPath(programma.filePath(QStringLiteral(VELUMBO_CARTELLA_AUDIO)))};
+}
+
+PiattaformaQt::PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario,
+                             const QStringList &cartelleAudio)
+    : proprietario(proprietario), cartelleAudio(cartelleAudio)
 {
     std::transform(suoni.begin(), suoni.end(), effetti.begin(), LeggiWav);
+}
+
+PiattaformaQt::~PiattaformaQt()
+{
+    if (audio && *audio)
+        (*audio)->Chiudi();
 }
 
 void PiattaformaQt::ImpostaProprietario(QWidget *finestra)
@@ -155,31 +166,26 @@ void PiattaformaQt::Beep(int frequenza, int millisecondi)
     Suona(Tono(frequenza, millisecondi), false);
 }
 
+// Qt Multimedia and the libraries under it take longer to load than the first frame takes to
+// paint, so they come with the first sound; without the plugin the program is silent.
+UscitaAudio *PiattaformaQt::Audio()
+{
+    if (!audio) {
+        audio = nullptr;
+        for (const QString &cartella : std::as_const(cartelleAudio)) {
+            QPluginLoader modulo(QDir(cartella).filePath(QStringLiteral("velumbo_audio")));
+            if ((*audio = qobject_cast<UscitaAudio *>(modulo.instance())))
+                break;
+        }
+    }
+    return *audio;
+}
+
 void PiattaformaQt::Suona(const FormatoWav &suono, bool asincrono)
 {
-    if (QMediaDevices::audioOutputs().isEmpty() || suono.campioni.isEmpty())
-        return;
-    // A new sound replaces one still playing. One that has run its length is left alone:
-    // the device may still hold its tail, which closing the output would cut off.
-    if (ultima && !fineUltima.hasExpired())
-        delete ultima.data();
-
-    QAudioFormat formato;
-    formato.setSampleRate(suono.frequenza);
-    formato.setChannelCount(suono.canali);
-    formato.setSampleFormat(suono.bitPerCampione == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    auto *uscita = new QAudioSink(QMediaDevices::defaultAudioOutput(), formato, uscite.get());
-    auto *campioni = new QBuffer(uscita); // outlives the output's own close
-    campioni->setData(suono.campioni);
-    campioni->open(QIODevice::ReadOnly);
-    uscita->start(campioni);
-
     const int durata = DurataMs(suono);
-    ultima = uscita;
-    fineUltima.setRemainingTime(durata);
-    // Generous room for the device's latency before the output is closed.
-    QTimer::singleShot(durata + 2000, uscita, &QObject::deleteLater);
-    if (asincrono)
+    UscitaAudio *uscita = Audio();
+    if (!uscita || !uscita->Avvia(suono, durata) || asincrono)
         return;
     // Qt's state signal may never come (a device that stalls), so wait for the length the
     // header gives; nothing but the local loop is touched afterwards, so re-entry is harmless.

@@ -1,25 +1,29 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <optional>
 
 #include "app/piattaforma.h"
 #include "app/suoni.h"
 
-class QAudioSink;
+class UscitaAudio;
 
 // The platform services on Qt: standard dialogs (never the native ones, so they look and
-// behave the same everywhere), Qt Multimedia, the clipboard and the desktop services.
+// behave the same everywhere), the audio plugin, the clipboard and the desktop services.
 // Destroy it before the application object, since it may hold an audio output.
 class PiattaformaQt : public Piattaforma {
 public:
+    // Where the audio plugin is looked for: beside the executable, then where it is installed.
+    static QStringList CartelleAudio();
+
     // The sound buffers are whole WAVE files in effect order.
-    explicit PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario = nullptr);
+    explicit PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario = nullptr,
+                           const QStringList &cartelleAudio = CartelleAudio());
+    ~PiattaformaQt() override;
 
     // The main window is made after the services, so its dialogs' owner is given later.
     void ImpostaProprietario(QWidget *finestra);
@@ -38,12 +42,12 @@ public:
 
 private:
     QWidget *Proprietario() const;
+    UscitaAudio *Audio();
     void Suona(const FormatoWav &suono, bool asincrono);
 
     std::array<std::optional<FormatoWav>, 6> effetti;
     QPointer<QWidget> proprietario;
-    // Parent of every audio output still sounding or draining, so none outlives the services.
-    std::unique_ptr<QObject> uscite;
-    QPointer<QAudioSink> ultima;
-    QDeadlineTimer fineUltima;
+    QStringList cartelleAudio;
+    // Looked up with the first sound; null when the plugin cannot be loaded.
+    std::optional<UscitaAudio *> audio;
 };
