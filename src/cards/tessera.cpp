@@ -1,5 +1,6 @@
 #include "cards/tessera.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/cursori.h"
@@ -15,12 +16,16 @@ Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     setMask(RegioneTessera());
 }
 
-void Tessera::paintEvent(QPaintEvent *)
+void Tessera::paintEvent(QPaintEvent *evento)
 {
+    // A random letter colour changes with each whole repaint; a partial one (another tile
+    // passing over) keeps it, or the letter would come out patched in two colours.
+    if (coloreDipinto == -1 || aspetto.carattere != -1 || evento->rect().contains(rect()))
+        coloreDipinto = ColoreLettera(aspetto.carattere, *aspetto.generatore);
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::TextAntialiasing);
-    DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo,
-                   ColoreLettera(aspetto.carattere, *aspetto.generatore), aspetto.luce, aspetto.ombra);
+    DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo, coloreDipinto, aspetto.luce,
+                   aspetto.ombra);
 }
 
 void Tessera::showEvent(QShowEvent *)

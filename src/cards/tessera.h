@@ -31,4 +31,5 @@ protected:
 
 private:
     const AspettoTessere &aspetto;
+    Colore coloreDipinto = -1;
 };

@@ -1,6 +1,8 @@
 #include "support/bancoform1.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTest>
 
 #include "app/cartelle.h"
 #include "app/ritmoanimazioni.h"
@@ -24,4 +26,27 @@ QString BancoForm1::Ini() const
 {
     QFile file(ini->IniPath());
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+void BancoForm1::Avvia()
+{
+    ScriviIni("[PATH]\r\nCount=1\r\n");
+    form->Form_Load({});
+    QTest::qWaitForWindowExposed(form.get());
+}
+
+QString BancoForm1::Immagine(const QString &nome) const
+{
+    const QString percorso = stato.CartellaIcone + nome;
+    QImage immagine(64, 32, QImage::Format_RGB32);
+    immagine.fill(Qt::darkCyan);
+    immagine.save(percorso);
+    return percorso;
+}
+
+void BancoForm1::Clic(QWidget *controllo, QPoint punto, Qt::KeyboardModifiers modificatori)
+{
+    if (punto == QPoint(-1, -1))
+        punto = controllo->rect().center();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, modificatori, controllo->mapTo(form.get(), punto));
 }
