@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/cartelle.h"
 #include "cards/programma.h"
@@ -9,6 +10,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velumbo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velumbo"));
     QApplication::setApplicationVersion(QStringLiteral(VELUMBO_VERSIONE));
+    QIcon icona;
+    for (const char *file : {":/icon/velumbo-16.png", ":/icon/velumbo-32.png", ":/icon/velumbo.png"})
+        icona.addFile(QString::fromLatin1(file));
+    QApplication::setWindowIcon(icona);
 
     Programma programma(CartellaBase());
     programma.Avvia(QApplication::arguments().mid(1));
