@@ -80,6 +80,8 @@ int Form1::TesserePosate(int k) const
 Riga *Form1::NuovaRiga(int k)
 {
     auto *riga = new Riga(PicScheda, k);
+    riga->setFont(Text1->font());
+    riga->parolaVisibile = stato.ModoProgetto == 1;
     connect(riga, &Riga::Rilasciato, this, &Form1::PicLine_MouseUp);
     auto *immagine = new ImmagineRiga(riga);
     immagine->ImpostaTrascinabile(stato.ModoProgetto == 1);
@@ -119,9 +121,17 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
         return false;
     const auto *tasto = static_cast<QKeyEvent *>(evento);
     const int modificatori = ValoreModificatori(tasto->modifiers());
-    if (tipo == QEvent::KeyPress)
+    if (tipo == QEvent::KeyPress) {
+        modificatoriPressione[tasto->key()] = modificatori;
         return Form_KeyDown(tasto->key(), modificatori);
-    return !tasto->isAutoRepeat() && Form_KeyUp(tasto->key(), modificatori);
+    }
+    // A shortcut counts with the modifiers held when its key went down: Ctrl let go a moment
+    // before the letter still means Ctrl+letter.
+    const int allaPressione = modificatoriPressione.value(tasto->key(), modificatori);
+    if (tasto->isAutoRepeat())
+        return false;
+    modificatoriPressione.remove(tasto->key());
+    return Form_KeyUp(tasto->key(), allaPressione);
 }
 
 void Form1::paintEvent(QPaintEvent *)

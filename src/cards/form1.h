@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -153,6 +154,7 @@ private:
     Colore coloreSfondo = ColoreGioco;
     bool scaricata = false;
     bool dipinta = false;
+    QHash<int, int> modificatoriPressione;
     // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
     int generazioneTessere = 0;
 };

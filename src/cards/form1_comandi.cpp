@@ -133,6 +133,10 @@ void Form1::CambiaModo(int modificatori)
     const bool progetto = stato.ModoProgetto == 1;
     for (ImmagineRiga *immagine : Image1)
         immagine->ImpostaTrascinabile(progetto);
+    for (Riga *riga : PicLine) {
+        riga->parolaVisibile = progetto;
+        riga->update();
+    }
 
     if (progetto) {
         Ck1->setChecked(true);

@@ -74,6 +74,7 @@ void Form1::PicLine_Paint(int k)
     DipingiRiga(pittore, Geometria, SfumaturaAlta, SfumaturaBassa, stato.Testata.Colori.SfondoRighe,
                 stato.Testata.Colori.SfondoImmagini, palette());
     pittore.end();
+    riga->areaParola = Geometria.RettTesto.AQRect();
     riga->update();
 }
 

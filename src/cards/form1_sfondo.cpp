@@ -31,6 +31,7 @@ void Form1::SfondoForm(Colore colore)
     pittore.end();
 
     DisegnaGlifi(GrigioGlifi, GrigioGlifi);
+    update();
 }
 
 void Form1::DisegnaGlifi(const QColor &riduci, const QColor &chiudi)

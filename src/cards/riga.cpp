@@ -32,6 +32,10 @@ void Riga::paintEvent(QPaintEvent *)
 {
     QPainter pittore(this);
     pittore.drawImage(0, 0, disegno);
+    if (parolaVisibile && !parola.isEmpty()) {
+        pittore.setPen(QColor(0x60, 0x60, 0x60));
+        pittore.drawText(areaParola, Qt::AlignCenter, parola);
+    }
     if (tinta)
         DipingiTinta(pittore, *tinta);
 }

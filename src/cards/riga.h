@@ -19,6 +19,9 @@ public:
     const int indice;
     QString parola;
     QImage disegno;
+    // In project mode the adult sees the word in its area; in play the child must find it.
+    bool parolaVisibile = false;
+    QRect areaParola;
 
 signals:
     void Rilasciato(int indice, int pulsante, int modificatori, QPoint punto);
