@@ -104,6 +104,24 @@ private slots:
         QCOMPARE(banco.piattaforma.Messaggi(), messaggi);
     }
 
+    void unImmagineIllegibileEComeMancante()
+    {
+        BancoForm1 banco;
+        Avvia(banco);
+        const QString percorso = Scheda(banco, QStringLiteral("rotte.crd"), {QStringLiteral("A"), QStringLiteral("B")});
+        QFile rotta(banco.stato.CartellaIcone + QStringLiteral("A.png"));
+        QVERIFY(rotta.open(QIODevice::WriteOnly));
+        rotta.write("non un'immagine");
+        rotta.close();
+
+        QVERIFY(banco.form->SchedaCarica(percorso));
+        QCOMPARE(Parole(*banco.form), QStringList{QStringLiteral("B")});
+        QCOMPARE(banco.form->Image1.front()->percorso, banco.stato.CartellaIcone + QStringLiteral("B.png"));
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Una o più immagini risultano mancanti\r\n"
+                                            "probabilmente dovuto a cancellazione o rinomina.||avviso")});
+    }
+
     void unaSchedaRifiutataLasciaQuellaMostrata()
     {
         BancoForm1 banco;
