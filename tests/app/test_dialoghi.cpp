@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/contenutofile.h"
+
 #include "app/fileini.h"
 #include "app/finestrafile.h"
 #include "app/sceglicolore.h"
@@ -28,11 +30,7 @@ class TestDialoghi : public QObject {
 
     QString PercorsoIni() const { return cartella.filePath(QStringLiteral("Velumbo.ini")); }
 
-    QByteArray Contenuto() const
-    {
-        QFile file(PercorsoIni());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Contenuto() const { return ::Contenuto(PercorsoIni()); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

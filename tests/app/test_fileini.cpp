@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/contenutofile.h"
 #include <unistd.h>
 
 #include "app/fileini.h"
@@ -21,11 +23,7 @@ class TestFileIni : public QObject {
         file.write(contenuto);
     }
 
-    QByteArray Contenuto() const
-    {
-        QFile file(Percorso());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Contenuto() const { return ::Contenuto(Percorso()); }
 
 private slots:
     void init()

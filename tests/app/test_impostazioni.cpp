@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/contenutofile.h"
+
 #include "app/fileini.h"
 #include "app/impostazioni.h"
 #include "app/percorsi.h"
@@ -38,11 +40,7 @@ class TestImpostazioni : public QObject {
         file.write(contenuto);
     }
 
-    QByteArray Contenuto() const
-    {
-        QFile file(PercorsoIni());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Contenuto() const { return ::Contenuto(PercorsoIni()); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

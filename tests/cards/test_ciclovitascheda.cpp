@@ -2,6 +2,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "support/contenutofile.h"
+
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/lettorescheda.h"
@@ -10,11 +12,6 @@
 #include "support/bancoform1.h"
 
 namespace {
-QByteArray Contenuto(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestCicloVitaScheda : public QObject {

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/contenutofile.h"
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -14,11 +16,6 @@
 namespace {
 const QString Fixture = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.crd");
 
-QByteArray Contenuto(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Scrivi(const QString &percorso, const QByteArray &dati)
 {

@@ -4,17 +4,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/contenutofile.h"
+
 #include "cards/lettorescheda.h"
 
 namespace {
 const QString Json = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.json");
 const QString Scheda = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.crd");
 
-QByteArray Contenuto(const QString &percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Esito {
     int codice = -1;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/cartelle.h"
+#include "support/contenutofile.h"
 #include "app/ritmoanimazioni.h"
 
 BancoForm1::BancoForm1()
@@ -17,15 +18,12 @@ BancoForm1::BancoForm1()
 
 void BancoForm1::ScriviIni(const QByteArray &contenuto)
 {
-    QFile file(ini->IniPath());
-    if (file.open(QIODevice::WriteOnly))
-        file.write(contenuto);
+    ScriviContenuto(ini->IniPath(), contenuto);
 }
 
 QString BancoForm1::Ini() const
 {
-    QFile file(ini->IniPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    return QString::fromLatin1(Contenuto(ini->IniPath()));
 }
 
 void BancoForm1::Avvia()
