@@ -11,7 +11,7 @@
 #                                       picture at 1x and fitted into a 55-pixel line, then
 #                                       the fitted pictures magnified three times
 #
-# Renderer: rsvg-convert (Debian package librsvg2-bin), else ImageMagick's convert.
+# Renderer: see tools/rendi_svg.sh.
 # The contact sheet needs ImageMagick.
 set -euo pipefail
 
@@ -21,29 +21,8 @@ disegni="$qui/immagini"
 icone="$radice/data/Icone"
 LATO=64
 
-if command -v rsvg-convert >/dev/null 2>&1; then
-    disegna() { rsvg-convert --width "$3" --height "$3" --keep-aspect-ratio -o "$2" "$1"; }
-elif command -v convert >/dev/null 2>&1; then
-    disegna() { convert -background none -density 384 "$1" -resize "${3}x${3}" "PNG32:$2"; }
-else
-    echo "genera_immagini.sh: serve rsvg-convert (librsvg2-bin) oppure convert (imagemagick)" >&2
-    exit 1
-fi
-
-# Writes the PNG only when its bytes changed, so a regeneration leaves untouched files alone.
-rendi() {
-    local svg="$1" png="$2" lato="$3" tmp
-    tmp="$(mktemp --suffix=.png)"
-    disegna "$svg" "$tmp" "$lato"
-    if command -v optipng >/dev/null 2>&1; then optipng -quiet -o2 "$tmp"; fi
-    if [[ -f "$png" ]] && cmp -s "$tmp" "$png"; then
-        rm -f "$tmp"
-    else
-        mv "$tmp" "$png"
-        chmod 644 "$png"
-        echo "  $png"
-    fi
-}
+# shellcheck source=tools/rendi_svg.sh
+source "$qui/rendi_svg.sh"
 
 shopt -s nullglob
 svgs=("$disegni"/*.svg)

@@ -7,7 +7,7 @@
 #   tools/genera_pulsanti.sh FILE.png   also write a contact sheet of the results on the
 #                                       toolbar colour (#F0F0EB), at 1x and at 4x
 #
-# Renderer: rsvg-convert (Debian package librsvg2-bin), else ImageMagick's convert.
+# Renderer: see tools/rendi_svg.sh.
 set -euo pipefail
 
 qui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,29 +18,8 @@ icona="$radice/resources/icon"
 
 PULSANTI=(apri maiuscolo aiuto progetto nuova aggiungi elimina salva sfondo opzioni)
 
-if command -v rsvg-convert >/dev/null 2>&1; then
-    disegna() { rsvg-convert --width "$3" --height "$3" --keep-aspect-ratio -o "$2" "$1"; }
-elif command -v convert >/dev/null 2>&1; then
-    disegna() { convert -background none -density 384 "$1" -resize "${3}x${3}" "PNG32:$2"; }
-else
-    echo "genera_pulsanti.sh: serve rsvg-convert (librsvg2-bin) oppure convert (imagemagick)" >&2
-    exit 1
-fi
-
-# Writes the PNG only when its pixels changed, so a regeneration leaves untouched files alone.
-rendi() {
-    local svg="$1" png="$2" lato="$3" tmp
-    tmp="$(mktemp --suffix=.png)"
-    disegna "$svg" "$tmp" "$lato"
-    if command -v optipng >/dev/null 2>&1; then optipng -quiet -o2 "$tmp"; fi
-    if [[ -f "$png" ]] && cmp -s "$tmp" "$png"; then
-        rm -f "$tmp"
-    else
-        mv "$tmp" "$png"
-        chmod 644 "$png"
-        echo "  $png"
-    fi
-}
+# shellcheck source=tools/rendi_svg.sh
+source "$qui/rendi_svg.sh"
 
 mkdir -p "$pulsanti" "$icona"
 for nome in "${PULSANTI[@]}"; do
