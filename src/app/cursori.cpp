@@ -15,6 +15,7 @@ struct PuntoCaldo {
 const PuntoCaldo puntiCaldi[] = {
     {"Mano", {16, 16}},
     {"Pugno", {16, 15}},
+    {"indice", {11, 1}}, // the fingertip
 };
 } // namespace
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class QDialog;
+
 #include "app/colori.h"
 
 // Every modal question and every call out of the program goes through this interface,
@@ -71,6 +73,11 @@ public:
     // Effects are indexed as in Suoni; a synchronous play returns when the sound has ended.
     virtual void SuonaEffetto(int indice, bool asincrono) = 0;
     virtual void Beep(int frequenza, int millisecondi) = 0;
+    // The system's own alert sound.
+    virtual void BeepSistema() = 0;
+
+    // Shows one of the program's own modal windows and returns its result.
+    virtual int EseguiDialogo(QDialog &dialogo) = 0;
 
     virtual void CopiaImmagine(const QImage &immagine) = 0;
     virtual bool ApriIndirizzo(const QUrl &indirizzo) = 0;

@@ -204,6 +204,16 @@ bool PiattaformaQt::ApriIndirizzo(const QUrl &indirizzo)
     return QDesktopServices::openUrl(indirizzo);
 }
 
+void PiattaformaQt::BeepSistema()
+{
+    QApplication::beep();
+}
+
+int PiattaformaQt::EseguiDialogo(QDialog &dialogo)
+{
+    return dialogo.exec();
+}
+
 bool PiattaformaQt::MostraGuida(const QString &fileGuida)
 {
     return QFileInfo::exists(fileGuida) && QDesktopServices::openUrl(QUrl::fromLocalFile(fileGuida));

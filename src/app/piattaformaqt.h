@@ -36,6 +36,8 @@ public:
     int Menu(QPoint globale, const QList<VoceMenu> &voci) override;
     void SuonaEffetto(int indice, bool asincrono) override;
     void Beep(int frequenza, int millisecondi) override;
+    void BeepSistema() override;
+    int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     bool MostraGuida(const QString &fileGuida) override;

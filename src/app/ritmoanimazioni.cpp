@@ -30,6 +30,23 @@ void Passo(int millisecondi)
     dalPassoPrecedente.start();
 }
 
+Cadenza::Cadenza(qsizetype passi, int millisecondi)
+    : passi(std::max<qsizetype>(1, passi))
+    , millisecondi(millisecondi)
+{
+    orologio.start();
+}
+
+void Cadenza::Passo()
+{
+    ++fatti;
+    if (attivo) {
+        const qint64 dovuto = millisecondi * std::min(fatti, passi) / passi;
+        Attendi(std::max<qint64>(0, dovuto - orologio.elapsed()) / 1000.0);
+    }
+    QCoreApplication::processEvents();
+}
+
 void ImpostaAttivo(bool nuovo) { attivo = nuovo; }
 bool Attivo() { return attivo; }
 

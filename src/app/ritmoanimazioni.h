@@ -1,17 +1,34 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 // Every animation step waits on this clock, so an animation takes the same time on any
 // machine, lets events run meanwhile and burns no CPU. Tests switch pacing off.
 namespace RitmoAnimazioni {
 
-// Milliseconds per step of each animation: a tile drops 5 pixels per step, slides 10,
-// and moves 1 pixel per step into its slot.
+// Milliseconds per step of the fly-in: a tile drops 5 pixels per step or slides 10.
 inline constexpr int Caduta = 15;
 inline constexpr int Scivolata = 4;
-inline constexpr int Incastro = 8;
-inline constexpr int Ritorno = 10;
+// Whole durations of the moves made of many small steps: a tile sliding into its slot one
+// pixel at a time, and a wrong tile flying back along the way it was dragged.
+inline constexpr int Incastro = 250;
+inline constexpr int Ritorno = 300;
 
 void Passo(int millisecondi);
+
+// Paces a move of a known number of steps to a whole duration: each step waits until its
+// share of the time is due, so long moves take no longer than short ones.
+class Cadenza {
+public:
+    Cadenza(qsizetype passi, int millisecondi);
+    void Passo();
+
+private:
+    QElapsedTimer orologio;
+    qsizetype passi;
+    int millisecondi;
+    qsizetype fatti = 0;
+};
 void ImpostaAttivo(bool attivo);
 bool Attivo();
 

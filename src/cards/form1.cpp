@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -52,7 +53,15 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
 
     PicLine.push_back(NuovaRiga(0));
     P1.push_back(new Tessera(this, aspettoTessere));
+    CollegaTessera(P1[0]);
     P1[0]->hide();
+
+    auto *etichetta = new QLabel(this);
+    etichetta->setFont(CarattereWindows(QStringLiteral("Arial"), true, 18));
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setAttribute(Qt::WA_TranslucentBackground);
+    etichetta->hide();
+    LblName.push_back(etichetta);
 
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -97,6 +106,7 @@ Tessera *Form1::NuovaTessera()
     auto *tessera = new Tessera(this, aspettoTessere);
     tessera->setFont(P1[0]->font());
     tessera->sfondo = P1[0]->sfondo;
+    CollegaTessera(tessera);
     return tessera;
 }
 
@@ -123,7 +133,13 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
     const int modificatori = ValoreModificatori(tasto->modifiers());
     if (tipo == QEvent::KeyPress) {
         modificatoriPressione[tasto->key()] = modificatori;
-        return Form_KeyDown(tasto->key(), modificatori);
+        if (Form_KeyDown(tasto->key(), modificatori))
+            return true;
+        // Characters typed while the editor is closed go to the exercise.
+        if (tasto->text().size() != 1 || !Text1->isHidden())
+            return false;
+        Form_KeyPress(tasto->text().front());
+        return true;
     }
     // A shortcut counts with the modifiers held when its key went down: Ctrl let go a moment
     // before the letter still means Ctrl+letter.

@@ -20,6 +20,7 @@ class EditorParola;
 class ImmagineRiga;
 class Piattaforma;
 class QAbstractButton;
+class QLabel;
 class QPushButton;
 class Riga;
 class RiquadroTitolo;
@@ -66,6 +67,18 @@ public:
     // Tiles. False when the card was cleared while they were flying in.
     bool Tessere(const QString &testo);
     void SuonaEffetto(int indice, bool asincrono);
+
+    // Play.
+    void P1_MouseDown(Tessera *tessera, int pulsante, int modificatori, QPointF punto);
+    void P1_MouseMove(Tessera *tessera, int pulsanti, int modificatori, QPointF punto);
+    void P1_MouseUp(Tessera *tessera, int pulsante, int modificatori, QPointF punto, QPoint globale);
+    void MoveMe(Tessera *tessera, QPointF punto);
+    void Battitura(QChar lettera);
+    void Form_KeyPress(QChar carattere);
+    void CheckName(int k);
+    bool Completata() const;
+    void ShowPal();
+    void AutoFill(const QString &nome);
 
     // Word and title editor.
     void SpostaTxt(int k);
@@ -115,6 +128,7 @@ public:
     std::vector<Riga *> PicLine;
     std::vector<ImmagineRiga *> Image1;
     std::vector<Tessera *> P1;
+    std::vector<QLabel *> LblName;
 
     GeometriaScheda Geometria;
     Rett RettChiudi, RettRiduci, RettTitolo;
@@ -122,6 +136,9 @@ public:
     AspettoTessere aspettoTessere;
     int RigaCorrente = 0;
     bool ScorriSu = false, ScorriGiu = false;
+    float PresaX = 0, PresaY = 0;
+    QList<QPoint> PercorsoTrascinamento{QPoint()};
+    bool Occupato = false;
     QTimer Timer1;
 
 protected:
@@ -145,6 +162,14 @@ private:
     void NascondiEditor();
     void MostraPulsantiScorrimento(bool visibili);
     Tessera *NuovaTessera();
+    void CollegaTessera(Tessera *tessera);
+    // The word just placed in line k is complete.
+    void ParolaCompleta(int k);
+    // Slides a placed tile one pixel at a time to its slot; false when it vanished meanwhile.
+    bool ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione);
+    void VolaIndietro(Tessera *tessera);
+    void SuggerisciLettera(int k, int pulsante, int modificatori);
+    void TogliEtichette();
 
     StatoProgramma &stato;
     Piattaforma &piattaforma;

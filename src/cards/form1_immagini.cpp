@@ -1,6 +1,11 @@
+#include <QPointer>
+
+#include "app/arrotonda.h"
+#include "app/attendi.h"
 #include "app/finestrafile.h"
 #include "app/piattaforma.h"
 #include "app/statoprogramma.h"
+#include "app/testo1252.h"
 #include "cards/adattaimmagine.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
@@ -18,6 +23,10 @@ void Form1::ApplicaAdattamento(int k)
 void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
 {
     SelezionaRiga(k);
+    if (stato.ModoProgetto == 0) {
+        SuggerisciLettera(k, pulsante, modificatori);
+        return;
+    }
     // Ctrl+click belongs to the icon editor.
     if (stato.ModoProgetto != 1 || modificatori == 2 || pulsante == 0)
         return;
@@ -43,4 +52,45 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
     PicLine[k]->parola = InputCheck(file, Geometria.CapacitaRiga());
     PicLine[k]->update();
     stato.SchedaModificata = true;
+}
+
+void Form1::SuggerisciLettera(int k, int pulsante, int modificatori)
+{
+    const QString parola = PicLine[k]->parola;
+    const int posate = TesserePosate(k);
+    if (posate >= parola.size())
+        return;
+    const QString prossima = Maiuscole1252(parola.mid(posate, 1));
+    const QList<QPointer<Tessera>> tessere(P1.begin(), P1.end());
+    for (const QPointer<Tessera> &tessera : tessere) {
+        if (!tessera || tessera->parentWidget() != this || Maiuscole1252(tessera->lettera) != prossima)
+            continue;
+        tessera->raise();
+        if (pulsante == Qt::LeftButton) {
+            // Three blinks, each a little lighter than the one before.
+            const Colore sfondo = stato.Testata.Colori.ColoreSfondo;
+            for (int i = 0; i < 3 && tessera; ++i) {
+                tessera->sfondo = VariaColore(sfondo, Arrotonda(-50.0 / (i + 1)));
+                tessera->update();
+                Attendi(0.2);
+                if (!tessera)
+                    return;
+                tessera->sfondo = sfondo;
+                tessera->update();
+                Attendi(0.2);
+            }
+            return;
+        }
+        if (pulsante == Qt::RightButton && modificatori == 7) {
+            tessera->setParent(PicLine[k]);
+            tessera->move(Geometria.PosizioneCasella(posate));
+            tessera->show();
+            if (posate + 1 == parola.size()) {
+                PicLine[k]->hide();
+                if (Completata())
+                    ShowPal();
+            }
+            return;
+        }
+    }
 }

@@ -165,7 +165,9 @@ void Form1::SchedaScarica(bool soloTessere)
     NascondiEditor();
     for (Riga *riga : PicLine)
         riga->ImpostaTinta(std::nullopt);
+    TogliEtichette();
     ++generazioneTessere;
+    Occupato = false;
     while (P1.size() > 1) {
         delete P1.back();
         P1.pop_back();

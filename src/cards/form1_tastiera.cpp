@@ -10,6 +10,12 @@ bool Invio(int tasto) { return tasto == Qt::Key_Return || tasto == Qt::Key_Enter
 
 bool Form1::Form_KeyDown(int tasto, int modificatori)
 {
+    if (Invio(tasto) && modificatori == 1) {
+        const auto nome = piattaforma.Domanda(QStringLiteral("Scrivi il tuo nome"), QString(), QString());
+        if (nome && !nome->trimmed().isEmpty())
+            AutoFill(*nome);
+        return true;
+    }
     switch (tasto) {
     case Qt::Key_Escape:
         close();
@@ -65,10 +71,24 @@ bool Form1::Form_KeyUp(int tasto, int modificatori)
         }
         return false;
     }
+    if (Invio(tasto) && stato.ModoProgetto == 0) {
+        // Ctrl+Shift+Alt+Enter places the next letter; a plain Enter makes its tile blink.
+        if (modificatori == 7)
+            Image1_MouseUp(RigaCorrente, Qt::RightButton, 7);
+        else
+            Image1_MouseUp(RigaCorrente, Qt::LeftButton, 0);
+        return true;
+    }
     switch (tasto) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         FermaScorrimento();
+        return true;
+    case Qt::Key_Up:
+        SelezionaRiga(RigaCorrente - 1);
+        return true;
+    case Qt::Key_Down:
+        SelezionaRiga(RigaCorrente + 1);
         return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #include "cards/tessera.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "app/cursori.h"
+#include "app/modificatori.h"
 #include "cards/formatessera.h"
 #include "cards/generatorecasuale.h"
 #include "cards/pitturatessera.h"
@@ -33,4 +35,20 @@ void Tessera::showEvent(QShowEvent *)
     // The hand is loaded when a tile is first seen, so it costs nothing before the first frame.
     if (!testAttribute(Qt::WA_SetCursor))
         setCursor(CursoreRisorsa(QStringLiteral("Mano")));
+}
+
+void Tessera::mousePressEvent(QMouseEvent *evento)
+{
+    emit Premuta(this, static_cast<int>(evento->button()), ValoreModificatori(evento->modifiers()), evento->position());
+}
+
+void Tessera::mouseMoveEvent(QMouseEvent *evento)
+{
+    emit Mossa(this, static_cast<int>(evento->buttons()), ValoreModificatori(evento->modifiers()), evento->position());
+}
+
+void Tessera::mouseReleaseEvent(QMouseEvent *evento)
+{
+    emit Rilasciata(this, static_cast<int>(evento->button()), ValoreModificatori(evento->modifiers()),
+                    evento->position(), evento->globalPosition().toPoint());
 }

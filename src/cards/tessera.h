@@ -25,9 +25,19 @@ public:
     QString lettera;
     Colore sfondo = 14804710;
 
+signals:
+    // Mouse events with the button value, the modifier value and the point in tile pixels;
+    // the global point is where the pointer is on the screen.
+    void Premuta(Tessera *tessera, int pulsante, int modificatori, QPointF punto);
+    void Mossa(Tessera *tessera, int pulsanti, int modificatori, QPointF punto);
+    void Rilasciata(Tessera *tessera, int pulsante, int modificatori, QPointF punto, QPoint globale);
+
 protected:
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
 
 private:
     const AspettoTessere &aspetto;

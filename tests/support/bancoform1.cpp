@@ -30,7 +30,8 @@ void BancoForm1::Avvia()
 {
     ScriviIni("[PATH]\r\nCount=1\r\n");
     form->Form_Load({});
-    QTest::qWaitForWindowExposed(form.get());
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("the main window was never shown");
 }
 
 QString BancoForm1::Immagine(const QString &nome) const

@@ -1,5 +1,7 @@
 #include "support/fakepiattaforma.h"
 
+#include <QDialog>
+
 namespace {
 template <typename T> T Prossima(QQueue<T> &coda, T seVuota)
 {
@@ -91,6 +93,19 @@ void FakePiattaforma::SuonaEffetto(int indice, bool asincrono)
 void FakePiattaforma::Beep(int frequenza, int millisecondi)
 {
     chiamate.append({QStringLiteral("Beep"), {QString::number(frequenza), QString::number(millisecondi)}});
+}
+
+void FakePiattaforma::BeepSistema()
+{
+    chiamate.append({QStringLiteral("BeepSistema"), {}});
+}
+
+int FakePiattaforma::EseguiDialogo(QDialog &dialogo)
+{
+    chiamate.append({QStringLiteral("Dialogo"), {QString::fromLatin1(dialogo.metaObject()->className())}});
+    if (dialogoAperto)
+        dialogoAperto(dialogo);
+    return Prossima(esitiDialoghi, 0);
 }
 
 void FakePiattaforma::CopiaImmagine(const QImage &immagine)

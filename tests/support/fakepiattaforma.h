@@ -4,7 +4,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
-#include <variant>
+#include <functional>
 
 #include "app/piattaforma.h"
 
@@ -29,6 +29,9 @@ public:
     QQueue<std::optional<Colore>> colori;
     QQueue<ColoriPersonalizzati> coloriModificati; // what the user leaves in the custom colours
     QQueue<int> vociMenu;
+    QQueue<int> esitiDialoghi;
+    // Runs while a dialog is "shown", as a user acting on it would.
+    std::function<void(QDialog &)> dialogoAperto;
     QImage appunti;
 
     // Calls of one kind, in order.
@@ -44,6 +47,8 @@ public:
     int Menu(QPoint globale, const QList<VoceMenu> &voci) override;
     void SuonaEffetto(int indice, bool asincrono) override;
     void Beep(int frequenza, int millisecondi) override;
+    void BeepSistema() override;
+    int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     bool MostraGuida(const QString &fileGuida) override;

@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QLabel>
+
+#include "app/arrotonda.h"
+#include "app/cursori.h"
+#include "app/piattaforma.h"
+#include "app/ritmoanimazioni.h"
+#include "app/statoprogramma.h"
+#include "app/testo1252.h"
+#include "cards/areascheda.h"
+#include "cards/editorparola.h"
+#include "cards/form1.h"
+#include "cards/riga.h"
+#include "about/form2.h"
+
+namespace {
+// A line's word and the next letter it needs, in capitals; empty once complete.
+QString ProssimaLettera(const QString &parola, int posate)
+{
+    return Maiuscole1252(parola.mid(posate, 1));
+}
+} // namespace
+
+void Form1::CollegaTessera(Tessera *tessera)
+{
+    connect(tessera, &Tessera::Premuta, this, &Form1::P1_MouseDown);
+    connect(tessera, &Tessera::Mossa, this, &Form1::P1_MouseMove);
+    connect(tessera, &Tessera::Rilasciata, this, &Form1::P1_MouseUp);
+}
+
+void Form1::P1_MouseDown(Tessera *tessera, int pulsante, int, QPointF punto)
+{
+    if (pulsante != Qt::LeftButton || tessera->parentWidget() != this)
+        return;
+    tessera->setCursor(CursoreRisorsa(QStringLiteral("Pugno")));
+    PercorsoTrascinamento = {QPoint()};
+    PresaX = static_cast<float>(punto.x());
+    PresaY = static_cast<float>(punto.y());
+    tessera->raise();
+    SuonaEffetto(1, true);
+}
+
+void Form1::P1_MouseMove(Tessera *tessera, int pulsanti, int, QPointF punto)
+{
+    if (pulsanti == Qt::LeftButton && tessera->parentWidget() == this)
+        MoveMe(tessera, punto);
+}
+
+void Form1::MoveMe(Tessera *tessera, QPointF punto)
+{
+    const QPoint nuova = tessera->pos() + QPoint(Arrotonda(punto.x() - PresaX), Arrotonda(punto.y() - PresaY));
+    PercorsoTrascinamento.last() = nuova;
+    tessera->move(nuova);
+    PercorsoTrascinamento.append(QPoint());
+}
+
+void Form1::VolaIndietro(Tessera *tessera)
+{
+    QPointer<Tessera> guardia = tessera;
+    const QList<QPoint> percorso = PercorsoTrascinamento.mid(0, PercorsoTrascinamento.size() - 1);
+    RitmoAnimazioni::Cadenza cadenza(percorso.size(), RitmoAnimazioni::Ritorno);
+    for (auto it = percorso.rbegin(); it != percorso.rend() && guardia && guardia->parentWidget() == this; ++it) {
+        guardia->move(*it);
+        cadenza.Passo();
+    }
+}
+
+bool Form1::ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione)
+{
+    const int generazione = generazioneTessere;
+    if (stato.AnimaTessere) {
+        RitmoAnimazioni::Cadenza cadenza(std::abs(destinazione - tessera->x()), RitmoAnimazioni::Incastro);
+        while (tessera && generazione == generazioneTessere && tessera->x() != destinazione) {
+            tessera->move(tessera->x() + (destinazione > tessera->x() ? 1 : -1), tessera->y());
+            cadenza.Passo();
+        }
+    }
+    if (!tessera || generazione != generazioneTessere)
+        return false;
+    tessera->move(destinazione, tessera->y());
+    return true;
+}
+
+void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoint globale)
+{
+    if (pulsante != Qt::LeftButton || tessera->parentWidget() != this)
+        return;
+    QPointer<Tessera> guardia = tessera;
+    tessera->setCursor(CursoreRisorsa(QStringLiteral("Mano")));
+    SuonaEffetto(1, true);
+    if (!guardia || !guardia->geometry().intersects(PicScheda->geometry()))
+        return;
+
+    // Only the height decides the line: the tile must lie strictly within it.
+    const int alto = globale.y() - Arrotonda(punto.y());
+    const int basso = alto + guardia->height();
+    int k = -1;
+    for (int i = 0; i < NumeroRighe() && k < 0; ++i) {
+        const int altoRiga = PicLine[i]->mapToGlobal(QPoint(0, 0)).y();
+        if (altoRiga < alto && altoRiga + PicLine[i]->height() > basso)
+            k = i;
+    }
+    if (k < 0) {
+        VolaIndietro(guardia);
+    } else {
+        const int posate = TesserePosate(k);
+        if (Maiuscole1252(guardia->lettera) != ProssimaLettera(PicLine[k]->parola, posate)) {
+            SuonaEffetto(5, true);
+            VolaIndietro(guardia);
+            if (guardia && guardia->parentWidget() == this && guardia->x() < 0)
+                guardia->move(7, 90);
+        } else {
+            Riga *riga = PicLine[k];
+            guardia->setParent(riga);
+            guardia->raise();
+            guardia->show();
+            SelezionaRiga(k);
+            QCoreApplication::processEvents();
+            if (guardia) {
+                const QPoint casella = Geometria.PosizioneCasella(posate);
+                const int sinistra = mapFromGlobal(globale).x() - PicScheda->x() - Arrotonda(punto.x());
+                guardia->move(sinistra, casella.y());
+                if (ScivolaNellaCasella(guardia, casella.x())) {
+                    if (posate + 1 == riga->parola.size()) {
+                        ParolaCompleta(k);
+                    } else {
+                        QCoreApplication::processEvents();
+                        SuonaEffetto(2, false);
+                    }
+                }
+            }
+        }
+    }
+    PercorsoTrascinamento = {QPoint()};
+}
+
+void Form1::Form_KeyPress(QChar carattere)
+{
+    if (carattere == u'\r' || !Text1->isHidden())
+        return;
+    Battitura(Maiuscola1252(carattere));
+}
+
+void Form1::Battitura(QChar lettera)
+{
+    if (Occupato && stato.AnimaTessere) {
+        piattaforma.Beep(880, 50);
+        return;
+    }
+    if (RigaCorrente < 0 || RigaCorrente >= NumeroRighe())
+        return;
+    const int k = RigaCorrente;
+    const QString parola = PicLine[k]->parola;
+    if (parola.isEmpty())
+        return;
+    const int posate = TesserePosate(k);
+    if (ProssimaLettera(parola, posate) != QString(lettera)) {
+        SuonaEffetto(5, true);
+        return;
+    }
+    QPointer<Tessera> tessera;
+    for (Tessera *libera : P1)
+        if (libera->parentWidget() == this && Maiuscole1252(libera->lettera) == QString(lettera)) {
+            tessera = libera;
+            break;
+        }
+    if (!tessera)
+        return;
+
+    const QPoint casella = Geometria.PosizioneCasella(posate);
+    tessera->setParent(PicLine[k]);
+    tessera->raise();
+    tessera->move(Geometria.RettTesto.left, casella.y());
+    tessera->show();
+    // A typed tile always slides from the start of the word to its slot.
+    Occupato = true;
+    const bool arrivata = ScivolaNellaCasella(tessera, casella.x());
+    Occupato = false;
+    if (!arrivata)
+        return;
+    if (posate + 1 == parola.size())
+        ParolaCompleta(k);
+    else
+        SuonaEffetto(0, false);
+}
+
+void Form1::ParolaCompleta(int k)
+{
+    CheckName(k);
+    QCoreApplication::processEvents();
+    // These sound whatever the sound setting: they are the child's reward.
+    piattaforma.BeepSistema();
+    piattaforma.Beep(880, 50);
+    piattaforma.Beep(660, 50);
+    if (k < NumeroRighe())
+        PicLine[k]->hide();
+    if (Completata())
+        ShowPal();
+}
+
+void Form1::CheckName(int k)
+{
+    if (k >= static_cast<int>(LblName.size()) || LblName[0]->isHidden())
+        return;
+    QPalette tavolozza = LblName[k]->palette();
+    tavolozza.setColor(QPalette::WindowText, AQColor(0x0000FF));
+    LblName[k]->setPalette(tavolozza);
+}
+
+bool Form1::Completata() const
+{
+    return std::all_of(PicLine.begin(), PicLine.end(), [](const Riga *riga) { return riga->isHidden(); });
+}
+
+void Form1::ShowPal()
+{
+    SuonaEffetto(4, true);
+    Form2 complimenti(this);
+    piattaforma.EseguiDialogo(complimenti);
+}

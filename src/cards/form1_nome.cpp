@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+#include "app/piattaforma.h"
+#include "app/statoprogramma.h"
+#include "cards/adattaimmagine.h"
+#include "cards/areascheda.h"
+#include "cards/form1.h"
+#include "cards/immaginariga.h"
+#include "cards/regoleparola.h"
+
+void Form1::TogliEtichette()
+{
+    while (LblName.size() > 1) {
+        delete LblName.back();
+        LblName.pop_back();
+    }
+    LblName[0]->hide();
+    // The letters start grey and turn red one by one as their lines are completed.
+    QPalette tavolozza = LblName[0]->palette();
+    tavolozza.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
+    LblName[0]->setPalette(tavolozza);
+}
+
+void Form1::AutoFill(const QString &nome)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SchedaScarica(false);
+    TogliEtichette();
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        if (i > 0) {
+            auto *etichetta = new QLabel(this);
+            etichetta->setFont(LblName[0]->font());
+            etichetta->setAlignment(Qt::AlignCenter);
+            etichetta->setAttribute(Qt::WA_TranslucentBackground);
+            etichetta->setPalette(LblName[0]->palette());
+            LblName.push_back(etichetta);
+        }
+        QLabel *etichetta = LblName.back();
+        etichetta->setText(nome.mid(i, 1));
+        etichetta->adjustSize();
+        const QLabel *precedente = i > 0 ? LblName[i - 1] : nullptr;
+        etichetta->move(precedente ? precedente->x() + precedente->width() : PicScheda->x(),
+                        precedente ? precedente->y() : height() - 30);
+        etichetta->show();
+    }
+
+    // PNG is the pictures' everyday format here, so it counts along with the older ones.
+    const QStringList immagini = QDir(stato.CartellaIcone)
+                                     .entryList({QStringLiteral("*.gif"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpg"),
+                                                 QStringLiteral("*.wmf"), QStringLiteral("*.bmp"), QStringLiteral("*.ico"),
+                                                 QStringLiteral("*.cur"), QStringLiteral("*.png")},
+                                                QDir::Files, QDir::Name);
+    if (nome.size() >= immagini.size()) {
+        QApplication::restoreOverrideCursor();
+        piattaforma.Messaggio(QStringLiteral("Non ci sono abbastanza immagini per la richiesta."), Icona::Critico);
+        SchedaScarica(false);
+        return;
+    }
+
+    QString testo;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const QString percorso = stato.CartellaIcone + immagini.at(sequenza.Shuffle(1, static_cast<int>(immagini.size()) - 1));
+        const QString parola = InputCheck(percorso, Geometria.CapacitaRiga());
+        const int prima = NumeroRighe();
+        RigaAggiungi(parola, false);
+        if (NumeroRighe() == prima && i > 0)
+            break; // the line limit refused it
+        testo += parola;
+        const int k = NumeroRighe() - 1;
+        Image1[k]->Carica(percorso);
+        Image1[k]->percorso = percorso;
+        if (stato.ImmaginiProporzionate || PercorsoIcona(percorso))
+            ApplicaAdattamento(k);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!Tessere(testo))
+        return;
+    RigaCorrente = 0;
+    SelezionaRiga(0);
+    stato.SchedaModificata = false;
+}

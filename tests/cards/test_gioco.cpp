@@ -1,0 +1,269 @@
+#include <QDialog>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/ritmoanimazioni.h"
+#include "cards/areascheda.h"
+#include "cards/form1.h"
+#include "cards/immaginariga.h"
+#include "cards/riga.h"
+#include "cards/salvataggioscheda.h"
+#include "support/bancoform1.h"
+
+namespace {
+// Types a character as a keyboard does; accented letters need the explicit text.
+void Digita(QWidget *destinatario, QChar carattere)
+{
+    QTest::sendKeyEvent(QTest::Click, destinatario, Qt::Key(carattere.toUpper().unicode()), QString(carattere),
+                        Qt::NoModifier);
+}
+
+QString Posate(const Form1 &form, int k)
+{
+    QMap<int, QString> perPosizione;
+    for (const Tessera *tessera : form.P1)
+        if (tessera->parentWidget() == form.PicLine[k])
+            perPosizione[tessera->x()] = tessera->lettera;
+    return QStringList(perPosizione.values()).join(QString());
+}
+
+Tessera *Libera(const Form1 &form, const QString &lettera)
+{
+    for (Tessera *tessera : form.P1)
+        if (tessera->parentWidget() == &form && tessera->lettera == lettera)
+            return tessera;
+    return nullptr;
+}
+
+// Drags a free tile by its middle and drops it with its middle at the point (window coordinates).
+void Trascina(Form1 &form, Tessera *tessera, QPoint arrivo)
+{
+    QWindow *finestra = form.windowHandle();
+    const QPoint presa = tessera->mapTo(&form, QPoint(17, 20));
+    QTest::mousePress(finestra, Qt::LeftButton, {}, presa);
+    for (int passo = 1; passo <= 4; ++passo)
+        QTest::mouseMove(finestra, presa + (arrivo - presa) * passo / 4);
+    QTest::mouseRelease(finestra, Qt::LeftButton, {}, arrivo);
+}
+
+QPoint MezzoRiga(const Form1 &form, int k)
+{
+    const Riga *riga = form.PicLine[k];
+    return riga->mapTo(&form, QPoint(form.Geometria.RettTesto.left + 100, riga->height() / 2));
+}
+} // namespace
+
+class TestGioco : public QObject {
+    Q_OBJECT
+
+private:
+    static QString Scheda(BancoForm1 &banco, const QStringList &parole, bool anima = false)
+    {
+        QList<RigaDaSalvare> righe;
+        for (const QString &parola : parole)
+            righe.append({banco.Immagine(QStringLiteral("%1.png").arg(righe.size())), parola});
+        TestataScheda testata;
+        testata.AnimaApertura = anima;
+        const QString percorso = banco.stato.CartellaSchede + QStringLiteral("gioco.crd");
+        return SalvaScheda(percorso, testata, righe, QString(), banco.stato.CartellaBase).isEmpty() ? percorso
+                                                                                                     : QString();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void ilBambinoCompletaUnaScheda()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA")})));
+        banco.piattaforma.chiamate.clear();
+
+        // The first word, typed; a wrong letter only plays the error sound.
+        for (QChar c : QStringLiteral("SOx"))
+            Digita(form.PicScheda, c);
+        QCOMPARE(Posate(form, 0), QStringLiteral("SO"));
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Suono")).last().argomenti,
+                 (QStringList{QStringLiteral("5"), QStringLiteral("async")}));
+        for (QChar c : QStringLiteral("le"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.PicLine[0]->isHidden());
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("BeepSistema")).size(), 1);
+        QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).isEmpty());
+
+        // The second word, dragged, with one wrong tile that flies back along its way.
+        Tessera *elle = Libera(form, QStringLiteral("L"));
+        const QPoint partenza = elle->pos();
+        const QPoint presa = elle->mapTo(&form, QPoint(17, 20));
+        Trascina(form, elle, MezzoRiga(form, 1));
+        QCOMPARE(elle->parentWidget(), &form);
+        // It ends where the drag's first step had taken it.
+        QCOMPARE(elle->pos(), partenza + (MezzoRiga(form, 1) - presa) / 4);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Suono")).last().argomenti.first(), QStringLiteral("5"));
+
+        Trascina(form, Libera(form, QStringLiteral("A")), MezzoRiga(form, 1));
+        QCOMPARE(Posate(form, 1), QStringLiteral("A"));
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Suono")).last().argomenti,
+                 (QStringList{QStringLiteral("2"), QStringLiteral("sync")}));
+        Trascina(form, Libera(form, QStringLiteral("L")), MezzoRiga(form, 1));
+        Trascina(form, Libera(form, QStringLiteral("A")), MezzoRiga(form, 1));
+
+        QVERIFY(form.Completata());
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).size(), 1);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).first().argomenti.first(), QStringLiteral("Form2"));
+        QVERIFY(banco.piattaforma.chiamate.contains(
+            FakePiattaforma::Chiamata{QStringLiteral("Suono"), {QStringLiteral("4"), QStringLiteral("async")}}));
+    }
+
+    void lettereAccentateESpazi()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("PERCHÉ"), QStringLiteral("LA CITTÀ")})));
+        for (QChar c : QStringLiteral("perché"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.PicLine[0]->isHidden());
+
+        form.SelezionaRiga(1);
+        for (QChar c : QStringLiteral("la "))
+            Digita(form.PicScheda, c);
+        QCOMPARE(Posate(form, 1), QStringLiteral("LA "));
+        for (QChar c : QStringLiteral("citt"))
+            Digita(form.PicScheda, c);
+        Trascina(form, Libera(form, QStringLiteral("À")), MezzoRiga(form, 1));
+        QVERIFY(form.Completata());
+    }
+
+    void cadutaFuoriDallaScheda()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("RE")})));
+        banco.piattaforma.chiamate.clear();
+        Tessera *erre = Libera(form, QStringLiteral("R"));
+        // Dropped off the card: it stays where it fell, silently apart from the click.
+        Trascina(form, erre, QPoint(form.width() / 2, 100));
+        QCOMPARE(erre->parentWidget(), &form);
+        QCOMPARE(erre->pos(), QPoint(form.width() / 2 - 17, 100 - 20));
+        QVERIFY(!banco.piattaforma.DiTipo(QStringLiteral("Suono")).contains(
+            FakePiattaforma::Chiamata{QStringLiteral("Suono"), {QStringLiteral("5"), QStringLiteral("async")}}));
+        // Sticking out above the line counts as no line: back it flies, without the error sound.
+        const QPoint bordo = form.PicLine[0]->mapTo(&form, QPoint(form.Geometria.RettTesto.left + 50, 5));
+        Trascina(form, erre, bordo);
+        QCOMPARE(erre->parentWidget(), &form);
+        QVERIFY(!banco.piattaforma.DiTipo(QStringLiteral("Suono")).contains(
+            FakePiattaforma::Chiamata{QStringLiteral("Suono"), {QStringLiteral("5"), QStringLiteral("async")}}));
+    }
+
+    void suggerimenti()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("NO"), QStringLiteral("SI")})));
+        Tessera *enne = Libera(form, QStringLiteral("N"));
+        QColor durante;
+        QTimer::singleShot(100, &form, [&] { durante = AQColor(enne->sfondo); });
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QCOMPARE(durante, AQColor(VariaColore(banco.stato.Testata.Colori.ColoreSfondo, -50)));
+        QCOMPARE(enne->sfondo, banco.stato.Testata.Colori.ColoreSfondo);
+        QCOMPARE(enne->parentWidget(), &form);
+
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QCOMPARE(Posate(form, 0), QStringLiteral("N"));
+        form.Image1_MouseUp(0, Qt::RightButton, 7);
+        QVERIFY(form.PicLine[0]->isHidden());
+
+        // Down moves to the next line; there the hint places its letters too.
+        QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+        QCOMPARE(form.RigaCorrente, 1);
+        form.Image1_MouseUp(1, Qt::RightButton, 7);
+        form.Image1_MouseUp(1, Qt::RightButton, 7);
+        QVERIFY(form.Completata());
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).size(), 1);
+    }
+
+    void schedaDalNome()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        for (const char *nome : {"aaa.png", "gatto.png", "cane.png", "orso.png"})
+            banco.Immagine(QString::fromLatin1(nome));
+        banco.piattaforma.domande.enqueue(QStringLiteral("LUCA"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Non ci sono abbastanza immagini per la richiesta.||critico")});
+        QVERIFY(form.PicLine[0]->isHidden());
+
+        banco.Immagine(QStringLiteral("topo.png"));
+        form.AutoFill(QStringLiteral("LUCA"));
+        QStringList parole;
+        for (const Riga *riga : form.PicLine)
+            parole.append(riga->parola);
+        parole.sort();
+        QCOMPARE(parole, (QStringList{QStringLiteral("CANE"), QStringLiteral("GATTO"), QStringLiteral("ORSO"),
+                                      QStringLiteral("TOPO")}));
+        QCOMPARE(form.LblName.size(), std::size_t(4));
+        QCOMPARE(form.LblName[2]->text(), QStringLiteral("C"));
+        QVERIFY(!banco.stato.SchedaModificata);
+
+        // Completing line 2 turns the third letter of the name red.
+        form.SelezionaRiga(2);
+        for (QChar c : form.PicLine[2]->parola)
+            Digita(form.PicScheda, c);
+        QCOMPARE(form.LblName[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(form.LblName[1]->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    }
+
+    void interruzioniDuranteIMovimenti_data()
+    {
+        QTest::addColumn<int>("azione");
+        QTest::newRow("lettera durante il volo") << 0;
+        QTest::newRow("seconda lettera durante lo scivolamento") << 1;
+        QTest::newRow("nuova scheda durante lo scivolamento") << 2;
+        QTest::newRow("Escape durante lo scivolamento") << 3;
+    }
+
+    void interruzioniDuranteIMovimenti()
+    {
+        QFETCH(int, azione);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString scheda = Scheda(banco, {QStringLiteral("MARINAIO"), QStringLiteral("VELA")}, azione == 0);
+        RitmoAnimazioni::ImpostaAttivo(true);
+        if (azione == 0) {
+            QTimer::singleShot(20, &form, [&] { Digita(form.PicScheda, u'm'); });
+            form.SchedaCarica(scheda);
+        } else {
+            QVERIFY(form.SchedaCarica(scheda));
+            QTimer::singleShot(40, &form, [&] {
+                if (azione == 1)
+                    Digita(form.PicScheda, u'a');
+                else if (azione == 2)
+                    form.Cmd_Click(0);
+                else
+                    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            });
+            for (QChar c : QStringLiteral("mar"))
+                Digita(form.PicScheda, c);
+        }
+        RitmoAnimazioni::ImpostaAttivo(false);
+        // Whatever happened, every tile is either free or in the line whose word it spells.
+        for (const Tessera *tessera : form.P1) {
+            if (tessera->parentWidget() == &form)
+                continue;
+            const auto *riga = qobject_cast<const Riga *>(tessera->parentWidget());
+            QVERIFY(riga);
+            QVERIFY(riga->parola.contains(tessera->lettera));
+        }
+    }
+};
+
+QTEST_MAIN(TestGioco)
+#include "test_gioco.moc"
