@@ -1,5 +1,6 @@
 #include "app/cursori.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 
@@ -21,6 +22,11 @@ const PuntoCaldo puntiCaldi[] = {
 
 QCursor CursoreRisorsa(const QString &nome)
 {
+    // Every tile asks for the hand: decode each picture once.
+    static QHash<QString, QCursor> caricati;
+    const QString chiave = nome.toLower();
+    if (const auto trovato = caricati.constFind(chiave); trovato != caricati.constEnd())
+        return *trovato;
     // Naming the format spares probing every image plugin.
     const QPixmap immagine(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")), "PNG");
     if (immagine.isNull())
@@ -29,5 +35,5 @@ QCursor CursoreRisorsa(const QString &nome)
     for (const PuntoCaldo &p : puntiCaldi)
         if (nome.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
             punto = p.punto;
-    return QCursor(immagine, punto.x(), punto.y());
+    return *caricati.insert(chiave, QCursor(immagine, punto.x(), punto.y()));
 }

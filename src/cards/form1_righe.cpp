@@ -60,7 +60,7 @@ void Form1::AggiornaLayout()
     for (Tessera *tessera : P1) {
         QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         tessera->sfondo = testata.Colori.ColoreSfondo;
-        tessera->update();
+        tessera->Ridipingi();
     }
     stato.SchedaModificata = true;
     QApplication::restoreOverrideCursor();

@@ -17,8 +17,9 @@ void GeneratoreCasuale::Semina(quint32 seme)
 
 void GeneratoreCasuale::Rimescola(quint32 valore)
 {
-    std::seed_seq semi{valore, static_cast<quint32>(motore())};
-    motore.seed(semi);
+    // Skipping ahead by a clock-dependent count mixes the time in; reseeding the whole state
+    // would cost more than the tile paint it serves.
+    motore.discard(1 + valore % 61);
 }
 
 void GeneratoreCasuale::SeminaDalloraio()

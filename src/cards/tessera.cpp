@@ -18,16 +18,26 @@ Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     setMask(RegioneTessera());
 }
 
-void Tessera::paintEvent(QPaintEvent *evento)
+void Tessera::Ridipingi()
 {
-    // A random letter colour changes with each whole repaint; a partial one (another tile
-    // passing over) keeps it, or the letter would come out patched in two colours.
-    if (coloreDipinto == -1 || aspetto.carattere != -1 || evento->rect().contains(rect()))
+    coloreDipinto = -1;
+    update();
+}
+
+void Tessera::paintEvent(QPaintEvent *)
+{
+    if (coloreDipinto == -1 || aspetto.carattere != -1)
         coloreDipinto = ColoreLettera(aspetto.carattere, *aspetto.generatore);
-    QPainter pittore(this);
-    pittore.setRenderHint(QPainter::TextAntialiasing);
-    DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo, coloreDipinto, aspetto.luce,
-                   aspetto.ombra);
+    const auto chiave = std::tuple(lettera, aspetto.maiuscolo, sfondo, coloreDipinto, aspetto.luce, aspetto.ombra);
+    if (resa.size() != size() || chiave != chiaveResa) {
+        resa = QPixmap(size());
+        QPainter pittore(&resa);
+        pittore.setRenderHint(QPainter::TextAntialiasing);
+        DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo, coloreDipinto, aspetto.luce,
+                       aspetto.ombra);
+        chiaveResa = chiave;
+    }
+    QPainter(this).drawPixmap(0, 0, resa);
 }
 
 void Tessera::showEvent(QShowEvent *)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
+#include <tuple>
 #include <QWidget>
 
 #include "app/colori.h"
@@ -25,6 +27,10 @@ public:
     QString lettera;
     Colore sfondo = 14804710;
 
+    // A repaint the program asks for: a random letter colour changes with it, while the
+    // window system's own repaints (a neighbour landing on the tile) keep the colour.
+    void Ridipingi();
+
 signals:
     // Mouse events with the button value, the modifier value and the point in tile pixels;
     // the global point is where the pointer is on the screen.
@@ -42,4 +48,7 @@ protected:
 private:
     const AspettoTessere &aspetto;
     Colore coloreDipinto = -1;
+    // The tile as last painted: partial repaints (a neighbour landing on it) reuse it.
+    QPixmap resa;
+    std::tuple<QString, bool, Colore, Colore, Colore, Colore> chiaveResa;
 };

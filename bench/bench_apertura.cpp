@@ -1,0 +1,85 @@
+// Time to open a 20-line card with pictures on the shown main window, the card's opening
+// animation off: each QBENCHMARK iteration is one SchedaCarica, which returns once the last
+// tile is in place. Dialogs and sounds go to the fake platform, which answers at once.
+
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "cards/form1.h"
+#include "cards/riga.h"
+#include "cards/salvataggioscheda.h"
+#include "support/bancoform1.h"
+
+namespace {
+// Twenty words of five to eight letters, one a line.
+const QStringList Parole = {
+    QStringLiteral("GATTO"),    QStringLiteral("CAVALLO"), QStringLiteral("FARFALLA"), QStringLiteral("PECORA"),
+    QStringLiteral("MUCCA"),    QStringLiteral("TOPINO"),  QStringLiteral("CONIGLIO"), QStringLiteral("ANATRA"),
+    QStringLiteral("TIGRE"),    QStringLiteral("LEONE"),   QStringLiteral("ZEBRA"),    QStringLiteral("GIRAFFA"),
+    QStringLiteral("SCIMMIA"),  QStringLiteral("DELFINO"), QStringLiteral("BALENA"),   QStringLiteral("CAMMELLO"),
+    QStringLiteral("PINGUINO"), QStringLiteral("ORSETTO"), QStringLiteral("VOLPE"),    QStringLiteral("CICOGNA"),
+};
+
+// A 64 x 64 picture of its own, so no two lines share a decoded image.
+QString Disegno(const QString &cartella, int indice)
+{
+    QImage immagine(64, 64, QImage::Format_RGB32);
+    immagine.fill(QColor::fromHsv(indice * 18, 200, 230));
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setBrush(QColor::fromHsv((indice * 18 + 180) % 360, 255, 160));
+    pittore.drawEllipse(QPoint(32, 32), 8 + indice, 24 - indice / 2);
+    pittore.end();
+    const QString percorso = cartella + QStringLiteral("disegno%1.png").arg(indice);
+    return immagine.save(percorso) ? percorso : QString();
+}
+} // namespace
+
+class BenchApertura : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        banco = std::make_unique<BancoForm1>();
+        banco->Avvia();
+
+        QList<RigaDaSalvare> righe;
+        for (int i = 0; i < Parole.size(); ++i) {
+            const QString immagine = Disegno(banco->stato.CartellaIcone, i);
+            QVERIFY(!immagine.isEmpty());
+            righe.append({immagine, Parole[i]});
+        }
+        TestataScheda testata;
+        testata.AnimaApertura = false;
+        percorso = banco->stato.CartellaSchede + QStringLiteral("venti.crd");
+        QCOMPARE(SalvaScheda(percorso, testata, righe, QString(), banco->stato.CartellaBase), QString());
+    }
+
+    void Apertura()
+    {
+        Form1 &form = *banco->form;
+        int aperte = 0, giri = 0;
+        QBENCHMARK {
+            aperte += form.SchedaCarica(percorso);
+            ++giri;
+        }
+        QCOMPARE(aperte, giri);
+        QCOMPARE(form.NumeroRighe(), int(Parole.size()));
+        QCOMPARE(form.P1.size(), std::size_t(Parole.join(QString()).size()));
+        for (int k = 0; k < form.NumeroRighe(); ++k)
+            QCOMPARE(form.PicLine[k]->parola, Parole[k]);
+    }
+
+    void cleanupTestCase() { banco.reset(); }
+
+private:
+    std::unique_ptr<BancoForm1> banco;
+    QString percorso;
+};
+
+QTEST_MAIN(BenchApertura)
+#include "bench_apertura.moc"
