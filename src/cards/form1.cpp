@@ -39,14 +39,8 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     PicDes->resize(120, 21);
     connect(PicDes, &RiquadroTitolo::Rilasciato, this, &Form1::PicDes_MouseUp);
 
-    Text1 = new EditorParola(this);
-    QFont carattereEditor = CarattereWindows(QStringLiteral("Arial"), false, 20);
-    carattereEditor.setPointSizeF(20.25);
-    Text1->setFont(carattereEditor);
-    Text1->hide();
-    Text1->filtro = [this](QChar c) { return Text1_KeyPress(c); };
-    connect(Text1, &EditorParola::Invio, this, &Form1::Text1_Invio);
-    connect(Text1, &EditorParola::RilasciatoDestro, this, &Form1::PulisciParolaEditor);
+    carattereParole = CarattereWindows(QStringLiteral("Arial"), false, 20);
+    carattereParole.setPointSizeF(20.25);
 
     CreaScorrimento();
     CreaBarra();
@@ -89,7 +83,7 @@ int Form1::TesserePosate(int k) const
 Riga *Form1::NuovaRiga(int k)
 {
     auto *riga = new Riga(PicScheda, k);
-    riga->setFont(Text1->font());
+    riga->setFont(carattereParole);
     riga->parolaVisibile = stato.ModoProgetto == 1;
     connect(riga, &Riga::Rilasciato, this, &Form1::PicLine_MouseUp);
     auto *immagine = new ImmagineRiga(riga);
@@ -136,7 +130,7 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
         if (Form_KeyDown(tasto->key(), modificatori))
             return true;
         // Characters typed while the editor is closed go to the exercise.
-        if (tasto->text().size() != 1 || !Text1->isHidden())
+        if (tasto->text().size() != 1 || EditorAperto())
             return false;
         Form_KeyPress(tasto->text().front());
         return true;

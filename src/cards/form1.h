@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -160,6 +161,10 @@ private:
     void PicScheda_Resize();
     Riga *NuovaRiga(int k);
     void NascondiEditor();
+    // The editor is made when first opened: building a text box loads the fonts, which the
+    // first frame can do without.
+    EditorParola *Editor();
+    bool EditorAperto() const;
     void MostraPulsantiScorrimento(bool visibili);
     Tessera *NuovaTessera();
     void CollegaTessera(Tessera *tessera);
@@ -180,6 +185,7 @@ private:
     bool scaricata = false;
     bool dipinta = false;
     QHash<int, int> modificatoriPressione;
+    QFont carattereParole;
     // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
     int generazioneTessere = 0;
 };

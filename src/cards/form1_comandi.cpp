@@ -24,7 +24,8 @@ QPushButton *PulsanteBarra(QWidget *genitore, const VoceBarra &voce, bool attiva
 {
     auto *pulsante = new QPushButton(genitore);
     pulsante->setGeometry(voce.sinistra, 0, 40, 37);
-    pulsante->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(voce.icona))));
+    // Naming the format spares probing every image plugin before the first frame.
+    pulsante->setIcon(QIcon(QPixmap(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(voce.icona)), "PNG")));
     pulsante->setIconSize(QSize(32, 32));
     pulsante->setToolTip(QString::fromUtf8(voce.suggerimento));
     pulsante->setCheckable(attivabile);

@@ -6,10 +6,29 @@
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 
+EditorParola *Form1::Editor()
+{
+    if (!Text1) {
+        Text1 = new EditorParola(this);
+        Text1->setFont(carattereParole);
+        Text1->hide();
+        Text1->filtro = [this](QChar c) { return Text1_KeyPress(c); };
+        connect(Text1, &EditorParola::Invio, this, &Form1::Text1_Invio);
+        connect(Text1, &EditorParola::RilasciatoDestro, this, &Form1::PulisciParolaEditor);
+    }
+    return Text1;
+}
+
+bool Form1::EditorAperto() const
+{
+    return Text1 && !Text1->isHidden();
+}
+
 void Form1::SpostaTxt(int k)
 {
     if (k < 0 || k >= NumeroRighe())
         return;
+    Editor();
     const Rett &testo = Geometria.RettTesto;
     Text1->setMaxLength(std::max(1, Geometria.CapacitaRiga()));
     Text1->setText(PicLine[k]->parola);
@@ -25,6 +44,7 @@ void Form1::PicDes_MouseUp(int pulsante)
 {
     if (stato.ModoProgetto != 1 || pulsante != Qt::LeftButton)
         return;
+    Editor();
     Text1->setMaxLength(100);
     Text1->setText(stato.Testata.Testi[0]);
     Text1->setParent(PicDes);
@@ -72,6 +92,8 @@ void Form1::PulisciParolaEditor()
 
 void Form1::NascondiEditor()
 {
+    if (!Text1)
+        return;
     Text1->hide();
     Text1->setParent(this);
 }

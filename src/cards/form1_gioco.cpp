@@ -136,7 +136,7 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
 
 void Form1::Form_KeyPress(QChar carattere)
 {
-    if (carattere == u'\r' || !Text1->isHidden())
+    if (carattere == u'\r' || EditorAperto())
         return;
     Battitura(Maiuscola1252(carattere));
 }

@@ -1,6 +1,7 @@
 #include "cards/programma.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 
 #include "app/caratteri.h"
@@ -11,7 +12,9 @@
 #include "cards/form1.h"
 
 Programma::Programma(const QString &cartellaBase)
+    : caratteri(QThread::create([] { QFontDatabase::families(); }))
 {
+    caratteri->start();
     // Standard buttons read "Sì", "No", "Annulla".
     if (traduzioneQt.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&traduzioneQt);
@@ -21,7 +24,10 @@ Programma::Programma(const QString &cartellaBase)
     piattaforma = std::make_unique<PiattaformaQt>(stato.Suoni);
 }
 
-Programma::~Programma() = default;
+Programma::~Programma()
+{
+    caratteri->wait();
+}
 
 void Programma::Avvia(const QStringList &argomenti)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTranslator>
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
     Form1 &Finestra() { return *form1; }
 
 private:
+    // Reading the system's fonts takes longer than everything else before the first frame;
+    // a second thread does it while the window is built.
+    std::unique_ptr<QThread> caratteri;
     StatoProgramma stato;
     QTranslator traduzioneQt;
     std::unique_ptr<WRini> ini;
