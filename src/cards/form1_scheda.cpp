@@ -107,15 +107,14 @@ bool Form1::SchedaCarica(QString percorso)
         return true;
     });
 
-    // A card opened while these tiles fly in takes over: this one stops here.
-    const int generazione = generazioneTessere;
     stato.AnimaTessere = stato.Testata.AnimaApertura;
     stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
     const bool complete = Tessere(caricamento.ParoleAggiunte());
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;
-    if (!complete && generazione != generazioneTessere)
+    // A card cleared or opened while these tiles flew in has taken over: this one stops here.
+    if (!complete)
         return false;
 
     stato.SchedaModificata = false;
