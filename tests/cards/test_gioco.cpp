@@ -166,11 +166,19 @@ private slots:
         Form1 &form = *banco.form;
         QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("NO"), QStringLiteral("SI")})));
         Tessera *enne = Libera(form, QStringLiteral("N"));
-        QColor durante;
-        QTimer::singleShot(100, &form, [&] { durante = AQColor(enne->sfondo); });
+        // Sample the tile's colour while it blinks: three darker shades, each a little lighter.
+        const Colore sfondo = banco.stato.Testata.Colori.ColoreSfondo;
+        QList<Colore> visti;
+        QTimer campione;
+        connect(&campione, &QTimer::timeout, &form, [&] {
+            if (enne->sfondo != sfondo && (visti.isEmpty() || visti.last() != enne->sfondo))
+                visti.append(enne->sfondo);
+        });
+        campione.start(5);
         QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-        QCOMPARE(durante, AQColor(VariaColore(banco.stato.Testata.Colori.ColoreSfondo, -50)));
-        QCOMPARE(enne->sfondo, banco.stato.Testata.Colori.ColoreSfondo);
+        campione.stop();
+        QCOMPARE(visti, (QList<Colore>{VariaColore(sfondo, -50), VariaColore(sfondo, -25), VariaColore(sfondo, -17)}));
+        QCOMPARE(enne->sfondo, sfondo);
         QCOMPARE(enne->parentWidget(), &form);
 
         QTest::keyClick(form.windowHandle(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
