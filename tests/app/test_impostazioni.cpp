@@ -33,12 +33,7 @@ class TestImpostazioni : public QObject {
 
     QString PercorsoIni() const { return cartella.filePath(QStringLiteral("Velumbo.ini")); }
 
-    void Prepara(const QByteArray &contenuto)
-    {
-        QFile file(PercorsoIni());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(contenuto);
-    }
+    void Prepara(const QByteArray &contenuto) { QVERIFY(ScriviContenuto(PercorsoIni(), contenuto)); }
 
     QByteArray Contenuto() const { return ::Contenuto(PercorsoIni()); }
 
