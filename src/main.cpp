@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icona);
 
     Programma programma(CartellaBase());
-    programma.Avvia(QApplication::arguments().mid(1));
+    if (!programma.Avvia(QApplication::arguments().mid(1)))
+        return 0;
     return QApplication::exec();
 }

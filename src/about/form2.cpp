@@ -72,12 +72,15 @@ void Form2::keyPressEvent(QKeyEvent *evento)
 {
     // Swallowed, so that Esc or Enter going down does not close the window ahead of its release.
     evento->accept();
+    if (!evento->isAutoRepeat())
+        tastiPremuti.insert(evento->key());
 }
 
 void Form2::keyReleaseEvent(QKeyEvent *evento)
 {
-    // A held key repeats its release; only letting go counts.
-    if (!evento->isAutoRepeat())
+    // A held key repeats its release; only letting go counts, and only of a key pressed here:
+    // the last letter's key, still held when the window opened, must not close it at once.
+    if (!evento->isAutoRepeat() && tastiPremuti.remove(evento->key()))
         Form_KeyUp();
 }
 

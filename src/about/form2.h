@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 
 // The congratulations shown when the child has completed every word of a card: a speech
 // bubble and its cheerful speaker inside a blue frame. A click anywhere or the release of
-// any key closes it.
+// any key pressed while it is open closes it.
 class Form2 : public QDialog {
     Q_OBJECT
 public:
@@ -21,4 +22,6 @@ private:
     void Form_Paint();
     void Form_Click();
     void Form_KeyUp();
+
+    QSet<int> tastiPremuti;
 };

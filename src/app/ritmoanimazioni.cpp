@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/attendi.h"
 
@@ -11,6 +12,19 @@ bool attivo = true;
 QElapsedTimer dalPassoPrecedente;
 // Longer than any step: a pause that long means a new animation has begun.
 constexpr qint64 NuovaAnimazione = 100;
+
+int passiAllAzione = 0;
+std::function<void()> azioneAlPasso;
+
+// The event pass that ends every step, or the test's action when its step has come.
+void PassaEventi()
+{
+    if (azioneAlPasso && --passiAllAzione <= 0) {
+        const std::function<void()> azione = std::exchange(azioneAlPasso, nullptr);
+        azione();
+    }
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 namespace RitmoAnimazioni {
@@ -18,7 +32,7 @@ namespace RitmoAnimazioni {
 void Passo(int millisecondi)
 {
     if (!attivo) {
-        QCoreApplication::processEvents();
+        PassaEventi();
         return;
     }
     // Measured from the previous step, so the time spent moving and painting counts too.
@@ -26,7 +40,7 @@ void Passo(int millisecondi)
     if (trascorsi >= NuovaAnimazione)
         trascorsi = 0;
     Attendi(std::max<qint64>(0, millisecondi - trascorsi) / 1000.0);
-    QCoreApplication::processEvents();
+    PassaEventi();
     dalPassoPrecedente.start();
 }
 
@@ -44,10 +58,16 @@ void Cadenza::Passo()
         const qint64 dovuto = millisecondi * std::min(fatti, passi) / passi;
         Attendi(std::max<qint64>(0, dovuto - orologio.elapsed()) / 1000.0);
     }
-    QCoreApplication::processEvents();
+    PassaEventi();
 }
 
 void ImpostaAttivo(bool nuovo) { attivo = nuovo; }
 bool Attivo() { return attivo; }
+
+void AlPasso(int passo, std::function<void()> azione)
+{
+    passiAllAzione = passo;
+    azioneAlPasso = std::move(azione);
+}
 
 } // namespace RitmoAnimazioni

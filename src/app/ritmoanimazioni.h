@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 // Every animation step waits on this clock, so an animation takes the same time on any
 // machine, lets events run meanwhile and burns no CPU. Tests switch pacing off.
@@ -31,5 +32,9 @@ private:
 };
 void ImpostaAttivo(bool attivo);
 bool Attivo();
+
+// Lets a test land an event inside an animation: the action runs once, in place of the event
+// pass of the given step (counted from 1) among the animation steps taken from now on.
+void AlPasso(int passo, std::function<void()> azione);
 
 } // namespace RitmoAnimazioni

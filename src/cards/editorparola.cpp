@@ -1,5 +1,6 @@
 #include "cards/editorparola.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -10,12 +11,36 @@ EditorParola::EditorParola(QWidget *genitore)
     setAlignment(Qt::AlignCenter);
     // The right button cleans the word instead.
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Dropped text would slip past the character rules.
+    setAcceptDrops(false);
+}
+
+void EditorParola::Apri(const QString &testo)
+{
+    setText(testo);
+    raise();
+    show();
+    setFocus();
+    selectAll();
+}
+
+void EditorParola::Incolla(QClipboard::Mode modo)
+{
+    QString tenuti;
+    for (QChar c : QGuiApplication::clipboard()->text(modo))
+        if ((c == u' ' || c.isPrint()) && (!filtro || filtro(c)))
+            tenuti += c;
+    insert(tenuti);
 }
 
 void EditorParola::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         emit Invio();
+        return;
+    }
+    if (evento->matches(QKeySequence::Paste)) {
+        Incolla(QClipboard::Clipboard);
         return;
     }
     const QString testo = evento->text();
@@ -33,6 +58,10 @@ void EditorParola::focusInEvent(QFocusEvent *evento)
 
 void EditorParola::mouseReleaseEvent(QMouseEvent *evento)
 {
+    if (evento->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        Incolla(QClipboard::Selection);
+        return;
+    }
     QLineEdit::mouseReleaseEvent(evento);
     if (evento->button() == Qt::RightButton)
         emit RilasciatoDestro();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -10,8 +11,11 @@ class EditorParola : public QLineEdit {
 public:
     explicit EditorParola(QWidget *genitore);
 
-    // Decides whether a typed character is kept.
+    // Decides whether a typed or pasted character is kept.
     std::function<bool(QChar)> filtro;
+
+    // Opens on a text, all of it selected, so typing replaces it.
+    void Apri(const QString &testo);
     int riga = -1; // the line being edited, -1 for the title
 
 signals:
@@ -22,4 +26,8 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
+
+private:
+    // Pasted text passes the same rules as typing, one character at a time.
+    void Incolla(QClipboard::Mode modo);
 };

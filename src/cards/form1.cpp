@@ -162,7 +162,10 @@ void Form1::resizeEvent(QResizeEvent *)
 void Form1::closeEvent(QCloseEvent *evento)
 {
     if (!scaricata) {
-        Form_QueryUnload();
+        if (!Form_QueryUnload()) {
+            evento->ignore();
+            return;
+        }
         Form_Unload();
     }
     evento->accept();

@@ -45,9 +45,11 @@ public:
     // Card lifecycle.
     void SchedaNuova();
     bool SchedaCarica(QString percorso);
-    void SchedaSalva(QString conNome, bool forza);
+    // False when the user cancelled or the file could not be written.
+    bool SchedaSalva(QString conNome, bool forza);
     void SchedaScarica(bool soloTessere);
-    void CheckChange();
+    // Offers to save a changed card; false when the user would rather keep it on screen.
+    bool CheckChange();
     void CaricaValori();
     void AggiornaTitolo();
 
@@ -106,6 +108,10 @@ public:
     bool Form_KeyDown(int tasto, int modificatori);
     bool Form_KeyUp(int tasto, int modificatori);
 
+    // True once the window has closed for good; a quit asked before the event loop ran is
+    // seen here.
+    bool Scaricata() const { return scaricata; }
+
     int TwipsPerPixelX() const;
     int TwipsPerPixelY() const;
     int NumeroRighe() const { return static_cast<int>(PicLine.size()); }
@@ -153,7 +159,7 @@ protected:
 private:
     void CreaBarra();
     void CreaScorrimento();
-    void Form_QueryUnload();
+    bool Form_QueryUnload();
     void Form_Unload();
     void AppiattisciPulsanti();
     void ApriRigaDiComando(const QStringList &argomenti);
@@ -170,9 +176,11 @@ private:
     void CollegaTessera(Tessera *tessera);
     // The word just placed in line k is complete.
     void ParolaCompleta(int k);
+    // Hides the completed line k, hands the keyboard to an unfinished line, ends a completed card.
+    void RigaFinita(int k);
     // Slides a placed tile one pixel at a time to its slot; false when it vanished meanwhile.
     bool ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione);
-    void VolaIndietro(Tessera *tessera);
+    void VolaIndietro(Tessera *tessera, QList<QPoint> percorso);
     void SuggerisciLettera(int k, int pulsante, int modificatori);
     void TogliEtichette();
 
@@ -183,6 +191,7 @@ private:
     QImage immagine; // the persistent background, blitted on every paint
     Colore coloreSfondo = ColoreGioco;
     bool scaricata = false;
+    bool cambioModo = false; // a mode switch is under way
     bool dipinta = false;
     QHash<int, int> modificatoriPressione;
     QFont carattereParole;

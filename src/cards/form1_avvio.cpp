@@ -75,14 +75,16 @@ void Form1::ApriRigaDiComando(const QStringList &argomenti)
         SchedaCarica(percorso);
 }
 
-void Form1::Form_QueryUnload()
+bool Form1::Form_QueryUnload()
 {
-    CheckChange();
+    return CheckChange();
 }
 
 void Form1::Form_Unload()
 {
     scaricata = true;
+    // Stops any animation under way: nobody is left to watch it.
+    ++generazioneTessere;
     hide();
     ScriviImpostazioni(ini, stato);
     QFile::remove(stato.FileTemporaneo);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "app/colori.h"
 #include "app/glifi.h"
@@ -126,6 +127,11 @@ int Form1::MostraMenu(int x, int y, const QStringList &voci)
 
 void Form1::CambiaModo(int modificatori)
 {
+    // A switch asked while the last one still rebuilds its tiles would leave the buttons,
+    // background and words of one mode over the other.
+    if (cambioModo)
+        return;
+    const QScopedValueRollback<bool> inCorso(cambioModo, true);
     if (stato.ModoProgetto == 0 && modificatori != 6) {
         piattaforma.Messaggio(QStringLiteral("Premere Control + Alt"), Icona::Informazione);
         return;

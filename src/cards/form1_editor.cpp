@@ -10,7 +10,6 @@ EditorParola *Form1::Editor()
 {
     if (!Text1) {
         Text1 = new EditorParola(this);
-        Text1->setFont(carattereParole);
         Text1->hide();
         Text1->filtro = [this](QChar c) { return Text1_KeyPress(c); };
         connect(Text1, &EditorParola::Invio, this, &Form1::Text1_Invio);
@@ -31,13 +30,11 @@ void Form1::SpostaTxt(int k)
     Editor();
     const Rett &testo = Geometria.RettTesto;
     Text1->setMaxLength(std::max(1, Geometria.CapacitaRiga()));
-    Text1->setText(PicLine[k]->parola);
     Text1->setParent(PicLine[k]);
+    Text1->setFont(carattereParole);
     Text1->setGeometry(testo.left - 2, testo.top, testo.right - testo.left, testo.bottom - 2);
     Text1->riga = k;
-    Text1->raise();
-    Text1->show();
-    Text1->setFocus();
+    Text1->Apri(PicLine[k]->parola);
 }
 
 void Form1::PicDes_MouseUp(int pulsante)
@@ -46,13 +43,11 @@ void Form1::PicDes_MouseUp(int pulsante)
         return;
     Editor();
     Text1->setMaxLength(100);
-    Text1->setText(stato.Testata.Testi[0]);
     Text1->setParent(PicDes);
+    Text1->setFont(PicDes->font());
     Text1->setGeometry(RettTitolo.AQRect());
     Text1->riga = -1;
-    Text1->raise();
-    Text1->show();
-    Text1->setFocus();
+    Text1->Apri(stato.Testata.Testi[0]);
 }
 
 bool Form1::Text1_KeyPress(QChar carattere)

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <utility>
 
 #include "app/arrotonda.h"
 #include "app/cursori.h"
@@ -54,10 +55,10 @@ void Form1::MoveMe(Tessera *tessera, QPointF punto)
     PercorsoTrascinamento.append(QPoint());
 }
 
-void Form1::VolaIndietro(Tessera *tessera)
+void Form1::VolaIndietro(Tessera *tessera, QList<QPoint> percorso)
 {
     QPointer<Tessera> guardia = tessera;
-    const QList<QPoint> percorso = PercorsoTrascinamento.mid(0, PercorsoTrascinamento.size() - 1);
+    percorso.removeLast(); // the slot the next move would have filled
     RitmoAnimazioni::Cadenza cadenza(percorso.size(), RitmoAnimazioni::Ritorno);
     for (auto it = percorso.rbegin(); it != percorso.rend() && guardia && guardia->parentWidget() == this; ++it) {
         guardia->move(*it);
@@ -86,6 +87,8 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
     if (pulsante != Qt::LeftButton || tessera->parentWidget() != this)
         return;
     QPointer<Tessera> guardia = tessera;
+    // This drag's own way back: another drag may begin while this tile is still moving.
+    const QList<QPoint> percorso = std::exchange(PercorsoTrascinamento, {QPoint()});
     tessera->setCursor(CursoreRisorsa(QStringLiteral("Mano")));
     SuonaEffetto(1, true);
     if (!guardia || !guardia->geometry().intersects(PicScheda->geometry()))
@@ -101,12 +104,12 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
             k = i;
     }
     if (k < 0) {
-        VolaIndietro(guardia);
+        VolaIndietro(guardia, percorso);
     } else {
         const int posate = TesserePosate(k);
         if (Maiuscole1252(guardia->lettera) != ProssimaLettera(PicLine[k]->parola, posate)) {
             SuonaEffetto(5, true);
-            VolaIndietro(guardia);
+            VolaIndietro(guardia, percorso);
             if (guardia && guardia->parentWidget() == this && guardia->x() < 0)
                 guardia->move(7, 90);
         } else {
@@ -131,7 +134,6 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
             }
         }
     }
-    PercorsoTrascinamento = {QPoint()};
 }
 
 void Form1::Form_KeyPress(QChar carattere)
@@ -186,14 +188,31 @@ void Form1::Battitura(QChar lettera)
 
 void Form1::ParolaCompleta(int k)
 {
+    const QPointer<Riga> riga = PicLine[k];
+    const int generazione = generazioneTessere;
     CheckName(k);
     QCoreApplication::processEvents();
     // These sound whatever the sound setting: they are the child's reward.
     piattaforma.BeepSistema();
     piattaforma.Beep(880, 50);
     piattaforma.Beep(660, 50);
-    if (k < NumeroRighe())
-        PicLine[k]->hide();
+    // A card opened, cleared or rebuilt meanwhile has no completed word to take away.
+    if (riga && generazione == generazioneTessere && k < NumeroRighe() && PicLine[k] == riga)
+        RigaFinita(k);
+}
+
+void Form1::RigaFinita(int k)
+{
+    PicLine[k]->hide();
+    // The keyboard moves on to the next unfinished word: below, else above.
+    if (k == RigaCorrente) {
+        for (int i = k + 1; i < NumeroRighe(); ++i)
+            if (!PicLine[i]->isHidden())
+                return SelezionaRiga(i);
+        for (int i = k - 1; i >= 0; --i)
+            if (!PicLine[i]->isHidden())
+                return SelezionaRiga(i);
+    }
     if (Completata())
         ShowPal();
 }

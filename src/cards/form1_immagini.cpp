@@ -9,6 +9,7 @@
 #include "cards/adattaimmagine.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/maschereimmagini.h"
 #include "cards/regoleparola.h"
 #include "cards/riga.h"
 
@@ -22,6 +23,8 @@ void Form1::ApplicaAdattamento(int k)
 
 void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
 {
+    if (k < 0 || k >= NumeroRighe())
+        return;
     SelezionaRiga(k);
     if (stato.ModoProgetto == 0) {
         SuggerisciLettera(k, pulsante, modificatori);
@@ -32,7 +35,7 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
         return;
     RichiestaFile richiesta;
     richiesta.Titolo = QStringLiteral("Carica immagine");
-    richiesta.Filtro = QStringLiteral("Tutte le immagini|*.jpg;*.jpeg;*.gif;*.wmf;*.bmp;*.ico|Tutti i file|*.*");
+    richiesta.Filtro = QStringLiteral("Tutte le immagini|%1|Tutti i file|*.*").arg(MaschereImmagini().join(u';'));
     richiesta.IndiceFiltro = 1;
     richiesta.Cartella = stato.CartellaIcone;
     const QString file = FinestraFile(piattaforma, richiesta, 1);
@@ -85,11 +88,8 @@ void Form1::SuggerisciLettera(int k, int pulsante, int modificatori)
             tessera->setParent(PicLine[k]);
             tessera->move(Geometria.PosizioneCasella(posate));
             tessera->show();
-            if (posate + 1 == parola.size()) {
-                PicLine[k]->hide();
-                if (Completata())
-                    ShowPal();
-            }
+            if (posate + 1 == parola.size())
+                RigaFinita(k);
             return;
         }
     }

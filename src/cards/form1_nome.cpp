@@ -8,6 +8,7 @@
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/maschereimmagini.h"
 #include "cards/regoleparola.h"
 
 void Form1::TogliEtichette()
@@ -25,9 +26,14 @@ void Form1::TogliEtichette()
 
 void Form1::AutoFill(const QString &nome)
 {
+    if (!CheckChange())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SchedaScarica(false);
     TogliEtichette();
+    // A card of its own, never saved: saving it must not write over the card shown before.
+    stato.PercorsoScheda.clear();
+    stato.Testata.ImmagineSfondo.clear();
     for (qsizetype i = 0; i < nome.size(); ++i) {
         if (i > 0) {
             auto *etichetta = new QLabel(this);
@@ -46,12 +52,7 @@ void Form1::AutoFill(const QString &nome)
         etichetta->show();
     }
 
-    // PNG is the pictures' everyday format here, so it counts along with the older ones.
-    const QStringList immagini = QDir(stato.CartellaIcone)
-                                     .entryList({QStringLiteral("*.gif"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpg"),
-                                                 QStringLiteral("*.wmf"), QStringLiteral("*.bmp"), QStringLiteral("*.ico"),
-                                                 QStringLiteral("*.cur"), QStringLiteral("*.png")},
-                                                QDir::Files, QDir::Name);
+    const QStringList immagini = QDir(stato.CartellaIcone).entryList(MaschereImmagini(), QDir::Files, QDir::Name);
     if (nome.size() >= immagini.size()) {
         QApplication::restoreOverrideCursor();
         piattaforma.Messaggio(QStringLiteral("Non ci sono abbastanza immagini per la richiesta."), Icona::Critico);

@@ -28,20 +28,25 @@ struct PuntatoreAttesa {
 };
 } // namespace
 
-void Form1::CheckChange()
+bool Form1::CheckChange()
 {
-    // Only a card with a visible first line has anything worth saving.
-    if (!stato.SchedaModificata || PicLine[0]->isHidden())
-        return;
+    // A card completed in play keeps its lines, hidden: it is still worth saving.
+    if (!stato.SchedaModificata || !HaRighe())
+        return true;
     piattaforma.Beep(440, 50);
     piattaforma.Beep(880, 50);
-    if (piattaforma.Messaggio(QStringLiteral("Salvare le modifiche apportate alla scheda?"), QString(), Pulsanti::SiNo,
-                              Icona::Domanda)
-        == Risposta::Si) {
-        SchedaSalva(QString(), false);
+    const Risposta risposta = piattaforma.Messaggio(QStringLiteral("Salvare le modifiche apportate alla scheda?"),
+                                                    QString(), Pulsanti::SiNoAnnulla, Icona::Domanda);
+    if (risposta == Risposta::Annulla)
+        return false;
+    if (risposta == Risposta::Si) {
+        // A save cancelled or failed leaves the card on screen, so nothing is lost.
+        if (!SchedaSalva(QString(), false))
+            return false;
         piattaforma.Beep(880, 50);
         piattaforma.Beep(440, 50);
     }
+    return true;
 }
 
 void Form1::CaricaValori()
@@ -53,11 +58,13 @@ void Form1::CaricaValori()
 
 void Form1::SchedaNuova()
 {
-    CheckChange();
+    if (!CheckChange())
+        return;
     PuntatoreAttesa attesa;
     QCoreApplication::processEvents();
     SchedaScarica(false);
     CaricaValori();
+    stato.Testata.ImmagineSfondo.clear();
     stato.PercorsoScheda.clear();
     AggiornaLayout();
     stato.SchedaModificata = false;
@@ -65,7 +72,8 @@ void Form1::SchedaNuova()
 
 bool Form1::SchedaCarica(QString percorso)
 {
-    CheckChange();
+    if (!CheckChange())
+        return false;
     if (percorso.isEmpty()) {
         RichiestaFile richiesta;
         richiesta.Titolo = QStringLiteral("Cerca nuove schede");
@@ -110,6 +118,8 @@ bool Form1::SchedaCarica(QString percorso)
     stato.AnimaTessere = stato.Testata.AnimaApertura;
     stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
+    // Laying the lines out is not a change: leaving during the fly-in asks nothing.
+    stato.SchedaModificata = false;
     const bool complete = Tessere(caricamento.ParoleAggiunte());
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;
@@ -124,7 +134,7 @@ bool Form1::SchedaCarica(QString percorso)
     return true;
 }
 
-void Form1::SchedaSalva(QString conNome, bool forza)
+bool Form1::SchedaSalva(QString conNome, bool forza)
 {
     if (conNome.isEmpty())
         conNome = stato.PercorsoScheda;
@@ -140,23 +150,25 @@ void Form1::SchedaSalva(QString conNome, bool forza)
         conNome = FinestraFile(piattaforma, richiesta, 2);
     }
     if (conNome.isEmpty())
-        return;
+        return false;
 
     std::optional<PuntatoreAttesa> attesa(std::in_place);
     QList<RigaDaSalvare> righe;
     for (int k = 0; k < NumeroRighe(); ++k)
         righe.append({Image1[k]->percorso, PicLine[k]->parola});
-    const QString errore = SalvaScheda(conNome, stato.Testata, righe, QString(), stato.CartellaBase);
+    const QString errore =
+        SalvaScheda(conNome, stato.Testata, righe, stato.Testata.ImmagineSfondo, stato.CartellaBase);
     if (!errore.isEmpty()) {
         attesa.reset();
         // The card keeps its path and stays modified, so nothing is lost.
         piattaforma.Messaggio(errore, Icona::Avviso);
-        return;
+        return false;
     }
     stato.PercorsoScheda = conNome;
     stato.Testata.Testi[0] = ParteDelPercorso(conNome, NomeBase);
     AggiornaTitolo();
     stato.SchedaModificata = false;
+    return true;
 }
 
 void Form1::SchedaScarica(bool soloTessere)
@@ -177,6 +189,7 @@ void Form1::SchedaScarica(bool soloTessere)
     if (soloTessere)
         return;
     MostraPulsantiScorrimento(false);
+    RigaCorrente = 0;
     while (PicLine.size() > 1) {
         delete PicLine.back(); // its picture goes with it
         PicLine.pop_back();

@@ -29,7 +29,7 @@ Programma::~Programma()
     caratteri->wait();
 }
 
-void Programma::Avvia(const QStringList &argomenti)
+bool Programma::Avvia(const QStringList &argomenti)
 {
     form1 = std::make_unique<Form1>(stato, *piattaforma, *ini);
     // Nothing on the first frame needs text, and looking fonts up costs more than the whole
@@ -37,4 +37,5 @@ void Programma::Avvia(const QStringList &argomenti)
     QObject::connect(form1.get(), &Form1::PrimoFotogramma, form1.get(), &RegistraCaratteri, Qt::QueuedConnection);
     piattaforma->ImpostaProprietario(form1.get());
     form1->Form_Load(argomenti);
+    return !form1->Scaricata();
 }

@@ -18,7 +18,9 @@ public:
     explicit Programma(const QString &cartellaBase);
     ~Programma();
 
-    void Avvia(const QStringList &argomenti);
+    // False when the window was closed already, while the command line's card was opening:
+    // the program then ends without entering its event loop.
+    bool Avvia(const QStringList &argomenti);
     Form1 &Finestra() { return *form1; }
 
 private:

@@ -1,6 +1,5 @@
 #include "cards/sequenzacasuale.h"
 
-#include "app/arrotonda.h"
 #include "cards/generatorecasuale.h"
 
 #include <algorithm>
@@ -45,7 +44,8 @@ void SequenzaCasuale::Imposta(qint32 valori)
             --c;
     }
     generatore.SeminaDalloraio();
-    x = Arrotonda(generatore.Prossimo());
+    // Any start in 0..m-1: starting from 0 or 1 only would give every sequence one of two orders.
+    x = std::min(m - 1, static_cast<qint32>(generatore.Prossimo() * m));
 }
 
 qint32 SequenzaCasuale::Shuffle(qint32 inferiore, qint32 superiore)

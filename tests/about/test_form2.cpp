@@ -74,9 +74,21 @@ private slots:
     {
         Form2 form;
         Apri(form);
+        QTest::keyPress(&form, Qt::Key_A);
         QKeyEvent ripetuto(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
         QCoreApplication::sendEvent(&form, &ripetuto);
         QVERIFY(form.isVisible());
+    }
+
+    void tastoPremutoPrimaNonChiude()
+    {
+        // The last letter's key, held past the slide, is let go once the window is open.
+        Form2 form;
+        Apri(form);
+        QTest::keyRelease(&form, Qt::Key_A);
+        QVERIFY(form.isVisible());
+        QTest::keyClick(&form, Qt::Key_B);
+        QVERIFY(!form.isVisible());
     }
 
     void clicChiude_data()

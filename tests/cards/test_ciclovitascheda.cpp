@@ -11,8 +11,7 @@
 #include "cards/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
-namespace {
-} // namespace
+#include "app/ritmoanimazioni.h"
 
 class TestCicloVitaScheda : public QObject {
     Q_OBJECT
@@ -53,6 +52,13 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void domandaDiSalvataggio_data();
+    void domandaDiSalvataggio();
+    void domandaConLaPrimaRigaFinita();
+    void schedaDalNomeNonSovrascriveLaScheda();
+    void nessunaModificaDuranteIlVolo_data();
+    void nessunaModificaDuranteIlVolo();
+    void sfondoConservatoAlSalvataggio();
 
     void apreUnaSchedaEMostraIlCommento()
     {
@@ -133,6 +139,7 @@ private slots:
         file.write("crd\x01 non una scheda");
         file.close();
         banco.piattaforma.chiamate.clear();
+        banco.piattaforma.risposte.enqueue(Risposta::No);
 
         QVERIFY(!banco.form->SchedaCarica(rotta));
         QCOMPARE(banco.piattaforma.Messaggi(),
@@ -151,6 +158,7 @@ private slots:
         QVERIFY(banco.form->SchedaCarica(Scheda(banco, QStringLiteral("x.crd"), {QStringLiteral("LUNA")})));
         banco.stato.SchedaModificata = true;
         banco.piattaforma.chiamate.clear();
+        banco.piattaforma.risposte.enqueue(Risposta::No);
 
         // No to saving, then the open dialog is cancelled: the old card stays, still modified.
         QVERIFY(!banco.form->SchedaCarica(QString()));
@@ -220,6 +228,143 @@ private slots:
         QVERIFY(!banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).last().argomenti.first().isEmpty());
     }
 };
+
+void TestCicloVitaScheda::domandaDiSalvataggio_data()
+{
+    QTest::addColumn<int>("azione");
+    QTest::addColumn<int>("risposta");
+    const char *azioni[] = {"nuova scheda", "apri", "chiudi", "scheda dal nome"};
+    const char *risposte[] = {"Annulla o riquadro chiuso", "Sì, salvataggio annullato", "Sì, salvataggio fallito"};
+    for (int a = 0; a < 4; ++a)
+        for (int r = 0; r < 3; ++r)
+            QTest::addRow("%s, %s", azioni[a], risposte[r]) << a << r;
+}
+
+void TestCicloVitaScheda::domandaDiSalvataggio()
+{
+    QFETCH(int, azione);
+    QFETCH(int, risposta);
+    BancoForm1 banco;
+    Avvia(banco);
+    Form1 &form = *banco.form;
+    const QString altra = Scheda(banco, QStringLiteral("altra.crd"), {QStringLiteral("LUNA")});
+    for (const char *nome : {"uno", "due", "tre", "quattro", "cinque", "sei"})
+        banco.Immagine(QString::fromLatin1(nome) + QStringLiteral(".png"));
+    form.RigaAggiungi(QStringLiteral("MARE"), false);
+    QVERIFY(banco.stato.SchedaModificata);
+    if (risposta == 2) {
+        // A folder where the card file should be: the save fails.
+        banco.stato.PercorsoScheda = banco.stato.CartellaSchede + QStringLiteral("cartella.crd");
+        QVERIFY(QDir().mkpath(banco.stato.PercorsoScheda));
+    }
+    banco.piattaforma.risposte.enqueue(risposta == 0 ? Risposta::Annulla : Risposta::Si);
+    banco.piattaforma.file.enqueue(std::nullopt); // the save dialog, when asked, is cancelled
+    banco.piattaforma.file.enqueue(SceltaFile{altra, 0});
+
+    switch (azione) {
+    case 0: form.SchedaNuova(); break;
+    case 1: QVERIFY(!form.SchedaCarica(QString())); break;
+    case 2: QVERIFY(!form.close()); break;
+    case 3: form.AutoFill(QStringLiteral("ANNA")); break;
+    }
+
+    QVERIFY(banco.piattaforma.Messaggi().contains(QStringLiteral("Salvare le modifiche apportate alla scheda?||domanda")));
+    QCOMPARE(Parole(form), QStringList{QStringLiteral("MARE")});
+    QVERIFY(banco.stato.SchedaModificata);
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.Scaricata());
+    // The open dialog never came.
+    for (const DialogoFile &dialogo : banco.piattaforma.dialoghiFile)
+        QVERIFY(dialogo.salva);
+}
+
+void TestCicloVitaScheda::domandaConLaPrimaRigaFinita()
+{
+    BancoForm1 banco;
+    Avvia(banco);
+    banco.form->RigaAggiungi(QStringLiteral("MARE"), false);
+    banco.form->RigaAggiungi(QStringLiteral("SOLE"), false);
+    // The first word completed in play hides its line; the card still has unsaved changes.
+    banco.form->PicLine[0]->hide();
+    banco.piattaforma.risposte.enqueue(Risposta::Annulla);
+    banco.form->SchedaNuova();
+    QCOMPARE(banco.piattaforma.Messaggi(),
+             QStringList{QStringLiteral("Salvare le modifiche apportate alla scheda?||domanda")});
+    QCOMPARE(banco.form->NumeroRighe(), 2);
+}
+
+void TestCicloVitaScheda::schedaDalNomeNonSovrascriveLaScheda()
+{
+    BancoForm1 banco;
+    Avvia(banco);
+    const QString orto = Scheda(banco, QStringLiteral("orto.crd"), {QStringLiteral("MELA")});
+    for (const char *nome : {"uno", "due", "tre", "quattro", "cinque", "sei"})
+        banco.Immagine(QString::fromLatin1(nome) + QStringLiteral(".png"));
+    QVERIFY(banco.form->SchedaCarica(orto));
+    const QByteArray prima = Contenuto(orto);
+
+    banco.piattaforma.domande.enqueue(QStringLiteral("Ugo"));
+    QTest::keyClick(banco.form->windowHandle(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(banco.form->NumeroRighe(), 3);
+    QVERIFY(banco.stato.PercorsoScheda.isEmpty());
+
+    // Ctrl+S asks where; cancelled, nothing is written.
+    QTest::keyClick(banco.form->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(banco.form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+    QVERIFY(banco.piattaforma.dialoghiFile.first().salva);
+    QCOMPARE(Contenuto(orto), prima);
+}
+
+void TestCicloVitaScheda::nessunaModificaDuranteIlVolo_data()
+{
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier);
+}
+
+void TestCicloVitaScheda::nessunaModificaDuranteIlVolo()
+{
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    BancoForm1 banco;
+    Avvia(banco);
+    QList<RigaDaSalvare> righe{{banco.Immagine(QStringLiteral("a.png")), QStringLiteral("NAVE")}};
+    const QString percorso = banco.stato.CartellaSchede + QStringLiteral("volo.crd");
+    QVERIFY(SalvaScheda(percorso, TestataScheda(), righe, QString(), banco.stato.CartellaBase).isEmpty());
+    banco.piattaforma.chiamate.clear();
+
+    // The key lands on the fly-in's fifth step, while the first tile is on its way.
+    bool arrivato = false;
+    RitmoAnimazioni::AlPasso(5, [&] {
+        arrivato = true;
+        QTest::keyClick(banco.form->windowHandle(), Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    });
+    banco.form->SchedaCarica(percorso);
+    QVERIFY(arrivato);
+    QCOMPARE(banco.piattaforma.Messaggi(), QStringList());
+    if (tasto == Qt::Key_Escape)
+        QVERIFY(banco.form->Scaricata());
+    else
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+}
+
+void TestCicloVitaScheda::sfondoConservatoAlSalvataggio()
+{
+    BancoForm1 banco;
+    Avvia(banco);
+    QList<RigaDaSalvare> righe{{banco.Immagine(QStringLiteral("a.png")), QStringLiteral("FIORE")}};
+    const QString percorso = banco.stato.CartellaSchede + QStringLiteral("fiori.crd");
+    const QString sfondo = QStringLiteral("..\\Disegni\\prato.gif");
+    QVERIFY(SalvaScheda(percorso, TestataScheda(), righe, sfondo, banco.stato.CartellaBase).isEmpty());
+    const QString letto = LettoreScheda(percorso).Leggi().testata.ImmagineSfondo;
+    QVERIFY(!letto.isEmpty());
+
+    QVERIFY(banco.form->SchedaCarica(percorso));
+    QVERIFY(banco.form->SchedaSalva(QString(), false));
+    QCOMPARE(LettoreScheda(percorso).Leggi().testata.ImmagineSfondo, letto);
+}
 
 QTEST_MAIN(TestCicloVitaScheda)
 #include "test_ciclovitascheda.moc"

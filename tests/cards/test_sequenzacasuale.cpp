@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QTest>
 
 #include "cards/generatorecasuale.h"
@@ -12,6 +13,7 @@ private slots:
     void periodoPieno_data();
     void periodoPieno();
     void altraAmpiezzaRicomincia();
+    void partenzaCasuale();
     void intervalloVuoto();
 };
 
@@ -52,9 +54,7 @@ void TestSequenzaCasuale::parametri()
     const qint32 primo = sequenza.Shuffle(inferiore, superiore);
     QCOMPARE(sequenza.Moltiplicatore(), moltiplicatore);
     QCOMPARE(sequenza.Incremento(), incremento);
-    // The sequence starts from 0 or 1.
-    const qint32 m = superiore - inferiore + 1;
-    QVERIFY(primo == inferiore + incremento % m || primo == inferiore + (moltiplicatore + incremento) % m);
+    QVERIFY(primo >= inferiore && primo <= superiore);
 }
 
 void TestSequenzaCasuale::periodoPieno_data()
@@ -90,17 +90,28 @@ void TestSequenzaCasuale::altraAmpiezzaRicomincia()
 {
     GeneratoreCasuale generatore;
     SequenzaCasuale sequenza(generatore);
-    // m 4 (A 5, C 1) runs 1 2 3 0 from x = 0, or 2 3 0 1 from x = 1.
     sequenza.Shuffle(0, 3);
     sequenza.Shuffle(0, 3);
     sequenza.Shuffle(0, 4);
     QCOMPARE(sequenza.Moltiplicatore(), 6);
-    // Carrying on would give 3 or 0; starting anew gives 1 or 2.
+    // m 4 again: A 5, C 1 set up anew.
     const qint32 ripreso = sequenza.Shuffle(0, 3);
     QCOMPARE(sequenza.Moltiplicatore(), 5);
-    QVERIFY2(ripreso == 1 || ripreso == 2, qPrintable(QString::number(ripreso)));
+    QCOMPARE(sequenza.Incremento(), 1);
+    QVERIFY2(ripreso >= 0 && ripreso <= 3, qPrintable(QString::number(ripreso)));
     // A shifted range of the same size goes on with the same sequence.
     QCOMPARE(sequenza.Shuffle(10, 13), 10 + (5 * ripreso + 1) % 4);
+}
+
+void TestSequenzaCasuale::partenzaCasuale()
+{
+    // A sequence may start anywhere in its range: name cards would otherwise always draw
+    // one of two sets of pictures.
+    GeneratoreCasuale generatore;
+    QSet<qint32> primi;
+    for (int i = 0; i < 200; ++i)
+        primi.insert(SequenzaCasuale(generatore).Shuffle(0, 19));
+    QVERIFY2(primi.size() > 10, qPrintable(QString::number(primi.size())));
 }
 
 void TestSequenzaCasuale::intervalloVuoto()

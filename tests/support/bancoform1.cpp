@@ -11,6 +11,7 @@
 BancoForm1::BancoForm1()
 {
     RitmoAnimazioni::ImpostaAttivo(false);
+    RitmoAnimazioni::AlPasso(0, nullptr);
     PreparaCartelle(stato, base.path());
     ini = std::make_unique<WRini>(base.path());
     form = std::make_unique<Form1>(stato, piattaforma, *ini);
@@ -30,8 +31,7 @@ void BancoForm1::Avvia()
 {
     ScriviIni("[PATH]\r\nCount=1\r\n");
     form->Form_Load({});
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("the main window was never shown");
+    QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "the main window was never shown");
 }
 
 QString BancoForm1::Immagine(const QString &nome) const

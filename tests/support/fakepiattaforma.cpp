@@ -31,6 +31,13 @@ QString NomeIcona(Icona icona)
     return {};
 }
 
+void FakePiattaforma::Registra(Chiamata chiamata)
+{
+    chiamate.append(std::move(chiamata));
+    if (allaChiamata)
+        allaChiamata(chiamate.last());
+}
+
 QList<FakePiattaforma::Chiamata> FakePiattaforma::DiTipo(const QString &tipo) const
 {
     QList<Chiamata> scelte;
@@ -50,7 +57,7 @@ QStringList FakePiattaforma::Messaggi() const
 
 Risposta FakePiattaforma::Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona)
 {
-    chiamate.append({QStringLiteral("Messaggio"), {testo, titolo, NomePulsanti(pulsanti), NomeIcona(icona)}});
+    Registra({QStringLiteral("Messaggio"), {testo, titolo, NomePulsanti(pulsanti), NomeIcona(icona)}});
     const Risposta predefinita = pulsanti == Pulsanti::Ok ? Risposta::Ok
                                  : pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
     return Prossima(risposte, predefinita);
@@ -58,20 +65,20 @@ Risposta FakePiattaforma::Messaggio(const QString &testo, const QString &titolo,
 
 std::optional<QString> FakePiattaforma::Domanda(const QString &testo, const QString &titolo, const QString &predefinito)
 {
-    chiamate.append({QStringLiteral("Domanda"), {testo, titolo, predefinito}});
+    Registra({QStringLiteral("Domanda"), {testo, titolo, predefinito}});
     return Prossima(domande, std::optional<QString>());
 }
 
 std::optional<SceltaFile> FakePiattaforma::ScegliFile(const DialogoFile &richiesta)
 {
-    chiamate.append({QStringLiteral("ScegliFile"), {richiesta.titolo, richiesta.salva ? QStringLiteral("salva") : QStringLiteral("apri")}});
+    Registra({QStringLiteral("ScegliFile"), {richiesta.titolo, richiesta.salva ? QStringLiteral("salva") : QStringLiteral("apri")}});
     dialoghiFile.append(richiesta);
     return Prossima(file, std::optional<SceltaFile>());
 }
 
 std::optional<Colore> FakePiattaforma::ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool espanso)
 {
-    chiamate.append({QStringLiteral("ScegliColore"), {QString::number(iniziale), espanso ? QStringLiteral("espanso") : QString()}});
+    Registra({QStringLiteral("ScegliColore"), {QString::number(iniziale), espanso ? QStringLiteral("espanso") : QString()}});
     coloriMostrati.append(personalizzati);
     if (!coloriModificati.isEmpty())
         personalizzati = coloriModificati.dequeue();
@@ -80,29 +87,29 @@ std::optional<Colore> FakePiattaforma::ScegliColore(Colore iniziale, ColoriPerso
 
 int FakePiattaforma::Menu(QPoint globale, const QList<VoceMenu> &voci)
 {
-    chiamate.append({QStringLiteral("Menu"), {QString::number(globale.x()), QString::number(globale.y())}});
+    Registra({QStringLiteral("Menu"), {QString::number(globale.x()), QString::number(globale.y())}});
     menu.append(voci);
     return Prossima(vociMenu, 0);
 }
 
 void FakePiattaforma::SuonaEffetto(int indice, bool asincrono)
 {
-    chiamate.append({QStringLiteral("Suono"), {QString::number(indice), asincrono ? QStringLiteral("async") : QStringLiteral("sync")}});
+    Registra({QStringLiteral("Suono"), {QString::number(indice), asincrono ? QStringLiteral("async") : QStringLiteral("sync")}});
 }
 
 void FakePiattaforma::Beep(int frequenza, int millisecondi)
 {
-    chiamate.append({QStringLiteral("Beep"), {QString::number(frequenza), QString::number(millisecondi)}});
+    Registra({QStringLiteral("Beep"), {QString::number(frequenza), QString::number(millisecondi)}});
 }
 
 void FakePiattaforma::BeepSistema()
 {
-    chiamate.append({QStringLiteral("BeepSistema"), {}});
+    Registra({QStringLiteral("BeepSistema"), {}});
 }
 
 int FakePiattaforma::EseguiDialogo(QDialog &dialogo)
 {
-    chiamate.append({QStringLiteral("Dialogo"), {QString::fromLatin1(dialogo.metaObject()->className())}});
+    Registra({QStringLiteral("Dialogo"), {QString::fromLatin1(dialogo.metaObject()->className())}});
     if (dialogoAperto)
         dialogoAperto(dialogo);
     return Prossima(esitiDialoghi, 0);
@@ -110,18 +117,18 @@ int FakePiattaforma::EseguiDialogo(QDialog &dialogo)
 
 void FakePiattaforma::CopiaImmagine(const QImage &immagine)
 {
-    chiamate.append({QStringLiteral("CopiaImmagine"), {}});
+    Registra({QStringLiteral("CopiaImmagine"), {}});
     appunti = immagine;
 }
 
 bool FakePiattaforma::ApriIndirizzo(const QUrl &indirizzo)
 {
-    chiamate.append({QStringLiteral("ApriIndirizzo"), {indirizzo.toString()}});
+    Registra({QStringLiteral("ApriIndirizzo"), {indirizzo.toString()}});
     return true;
 }
 
 bool FakePiattaforma::MostraGuida(const QString &fileGuida)
 {
-    chiamate.append({QStringLiteral("MostraGuida"), {fileGuida}});
+    Registra({QStringLiteral("MostraGuida"), {fileGuida}});
     return true;
 }

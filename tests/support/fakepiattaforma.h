@@ -32,6 +32,8 @@ public:
     QQueue<int> esitiDialoghi;
     // Runs while a dialog is "shown", as a user acting on it would.
     std::function<void(QDialog &)> dialogoAperto;
+    // Runs at every call once recorded, as events arriving while a sound plays or a box is up.
+    std::function<void(const Chiamata &)> allaChiamata;
     QImage appunti;
 
     // Calls of one kind, in order.
@@ -52,6 +54,9 @@ public:
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     bool MostraGuida(const QString &fileGuida) override;
+
+private:
+    void Registra(Chiamata chiamata);
 };
 
 QString NomeIcona(Icona icona);
