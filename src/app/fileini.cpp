@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <optional>
 
+#include "app/scritturaintera.h"
 #include "app/testo1252.h"
 
 namespace {
@@ -137,8 +138,5 @@ bool FileIni::Scrivi(const QString &sezione, const QString &chiave, const QStrin
     if (!byte)
         return false;
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(*byte);
-    return file.commit();
+    return ScriviPerIntero(file, *byte);
 }

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 
+#include "app/scritturaintera.h"
 #include "cards/errorifile.h"
 #include "cards/formatoscheda.h"
 
@@ -14,9 +15,7 @@ QString ScrittoreScheda::Scrivi(const TestataScheda &testata, const RigheScheda 
     if (!errore.isEmpty())
         return errore;
     QSaveFile file(percorso);
-    // The explicit flush matters: Qt 6.4's commit() misses a failure of its own final
-    // flush and would put a truncated card in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.flush() || !file.commit())
+    if (!ScriviPerIntero(file, dati))
         return DescrizioneErroreFile(file, percorso, true);
     return {};
 }

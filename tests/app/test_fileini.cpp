@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "support/contenutofile.h"
-#include <unistd.h>
+#include "support/limitefile.h"
 
 #include "app/fileini.h"
 
@@ -30,6 +30,7 @@ private slots:
     {
         QVERIFY(cartella.isValid());
         QFile::remove(Percorso());
+        QDir(Percorso()).removeRecursively();
     }
 
     void leggi_data()
@@ -164,37 +165,51 @@ private slots:
         QCOMPARE(Contenuto(), prima);
     }
 
-    void scritturaFallita()
+    // Something named prova.ini stands in the way: a folder where the file should be, or a
+    // file where its folder should be. Neither can be written through, not even by root.
+    void scritturaFallita_data()
     {
-        // A folder where the file should be: neither read nor written, and left alone.
-        QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("prova.ini")));
-        const FileIni ini(Percorso());
-        QVERIFY(!ini.Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
-        QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
-        QVERIFY(QFileInfo(Percorso()).isDir());
-        QVERIFY(QDir(cartella.path()).rmdir(QStringLiteral("prova.ini")));
+        QTest::addColumn<bool>("cartellaAlPosto");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("una cartella al posto del file") << true << "prova.ini";
+        QTest::newRow("un file al posto della cartella") << false << "prova.ini/v.ini";
     }
 
-    void cartellaSolaLettura()
+    void scritturaFallita()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QTemporaryDir sola;
-        const QString percorso = sola.filePath(QStringLiteral("v.ini"));
+        QFETCH(bool, cartellaAlPosto);
+        QFETCH(QString, nome);
         const QByteArray prima = "[A]\r\nx=1\r\n";
-        {
-            QFile file(percorso);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(prima);
-        }
-        QVERIFY(QFile::setPermissions(sola.path(), QFile::ReadOwner | QFile::ExeOwner));
-        const bool scritto = FileIni(percorso).Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
-        QFile::setPermissions(sola.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(!scritto);
-        QFile file(percorso);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), prima);
+        if (cartellaAlPosto)
+            QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("prova.ini")));
+        else
+            Prepara(prima);
+        const FileIni ini(cartella.filePath(nome));
+        QVERIFY(!ini.Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+        QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(QFileInfo(Percorso()).isDir(), cartellaAlPosto);
+        if (!cartellaAlPosto)
+            QCOMPARE(Contenuto(), prima);
     }
+
+#ifdef Q_OS_UNIX
+    // The disk refuses the bytes half-way (a file size limit stands in for a full disk): the
+    // write is reported as failed and the settings already there keep every byte.
+    void discoCheRifiuta()
+    {
+        const QByteArray prima = "[PATH]\r\nCount=1\r\n\r\n[SETTING]\r\nMaxItem=20\r\nAdjust=0\r\n\r\n[EDITOR]\r\nGriglia=-1\r\n";
+        Prepara(prima);
+        bool scritto = true;
+        {
+            const LimiteFile limite(prima.size() / 2);
+            QVERIFY(limite.Attivo());
+            scritto = FileIni(Percorso()).Scrivi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral("2"));
+        }
+        QVERIFY(!scritto);
+        QCOMPARE(Contenuto(), prima);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("prova.ini")});
+    }
+#endif
 
     void fileSpazzatura_data()
     {

@@ -4,11 +4,7 @@
 #include <QTest>
 
 #include "support/contenutofile.h"
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/limitefile.h"
 
 #include "cards/lettorescheda.h"
 #include "cards/scrittorescheda.h"
@@ -127,16 +123,12 @@ private slots:
         Scrivi(percorso, vecchia);
         RigheScheda lunghe{QStringList(50, QStringLiteral("..\\Icone\\casa.ico")), QStringList(50, QStringLiteral("casa"))};
 
-        rlimit limite{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limite), 0);
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit ridotto = limite;
-        ridotto.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &ridotto), 0);
-        const QString errore = ScrittoreScheda(percorso).Scrivi(TestataScheda(), lunghe);
-        setrlimit(RLIMIT_FSIZE, &limite);
-        std::signal(SIGXFSZ, segnale);
-
+        QString errore;
+        {
+            const LimiteFile limite(64);
+            QVERIFY(limite.Attivo());
+            errore = ScrittoreScheda(percorso).Scrivi(TestataScheda(), lunghe);
+        }
         QCOMPARE(errore, QStringLiteral("Errore di I/O della periferica."));
         QCOMPARE(Contenuto(percorso), vecchia);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scheda.crd")});
