@@ -26,30 +26,37 @@ void CopiaCartella(const QString &da, const QString &a)
     }
 }
 
-void SeminaDatiUtente(const QString &base)
+// Each folder is copied only when the user has none yet, so cards the user deleted or changed
+// are never brought back.
+void SeminaDatiUtente(const QString &base, const QString &campioni)
 {
-    const QString installati = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("velumbo"),
-                                                      QStandardPaths::LocateDirectory);
-    if (installati.isEmpty())
+    if (campioni.isEmpty())
         return;
     for (const QString &nome : CartelleDati) {
         const QString destinazione = UnisciPercorso(base, nome);
-        if (!EsisteFile(destinazione) && EsisteFile(UnisciPercorso(installati, nome)))
-            CopiaCartella(UnisciPercorso(installati, nome), destinazione);
+        if (!EsisteFile(destinazione) && EsisteFile(UnisciPercorso(campioni, nome)))
+            CopiaCartella(UnisciPercorso(campioni, nome), destinazione);
     }
 }
 } // namespace
 
-QString CartellaBase()
+QString CartellaBase(const QString &programma, bool scrivibile)
 {
-    const QString programma = QCoreApplication::applicationDirPath();
-    const QFileInfo info(programma);
-    if (info.isWritable() && EsisteFile(UnisciPercorso(programma, QStringLiteral("Schede"))))
+    const bool portatile = EsisteFile(UnisciPercorso(programma, QStringLiteral("Schede")));
+    if (scrivibile && portatile)
         return programma;
     const QString utente = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(utente);
-    SeminaDatiUtente(utente);
+    SeminaDatiUtente(utente, portatile ? programma
+                                       : QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                                QStringLiteral("velumbo"), QStandardPaths::LocateDirectory));
     return utente;
+}
+
+QString CartellaBase()
+{
+    const QString programma = QCoreApplication::applicationDirPath();
+    return CartellaBase(programma, QFileInfo(programma).isWritable());
 }
 
 void PreparaCartelle(StatoProgramma &stato, const QString &cartellaBase)
