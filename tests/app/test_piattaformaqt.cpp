@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
@@ -103,18 +104,36 @@ private slots:
         QCOMPARE(FiltriQt(filtri), attesi);
     }
 
-    void suoniSenzaUscita()
+    // With an audio output a synchronous sound lasts its length; without one nothing plays and
+    // nothing waits. Either way an asynchronous sound returns at once and no index, valid or
+    // not, does harm.
+    void suoniConOSenzaUscita()
     {
         QPluginLoader modulo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("velumbo_audio")));
         auto *uscita = qobject_cast<UscitaAudio *>(modulo.instance());
         QVERIFY2(uscita, qPrintable(modulo.errorString()));
-        if (uscita->Avvia(Tono(880, 50), 50))
-            QSKIP("this machine has an audio output");
-        for (int indice = -1; indice <= 6; ++indice) {
+        const bool conUscita = uscita->Avvia(Tono(880, 50), 50);
+        const std::optional<FormatoWav> applauso = LeggiWav(CaricaSuoni()[Effetto::Clap]);
+        QVERIFY(applauso);
+        const qint64 durata = DurataMs(*applauso);
+
+        // Waits this long are timed by a coarse timer, which may end up to 5% early.
+        const auto attesaGiusta = [conUscita](qint64 trascorsi, qint64 lunghezza) {
+            return conUscita ? trascorsi >= lunghezza * 95 / 100 : trascorsi < lunghezza;
+        };
+        QElapsedTimer orologio;
+        orologio.start();
+        piattaforma.SuonaEffetto(Effetto::Clap, false);
+        QVERIFY2(attesaGiusta(orologio.restart(), durata), conUscita ? "plays" : "silent");
+        piattaforma.Beep(880, 3000);
+        QVERIFY2(attesaGiusta(orologio.restart(), 3000), conUscita ? "plays" : "silent");
+        piattaforma.SuonaEffetto(Effetto::Clap, true);
+        QVERIFY(orologio.elapsed() < durata);
+
+        for (int indice : {-1, 6}) {
             piattaforma.SuonaEffetto(indice, false);
             piattaforma.SuonaEffetto(indice, true);
         }
-        piattaforma.Beep(880, 50);
     }
 
     void messaggio_data()
