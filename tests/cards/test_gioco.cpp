@@ -1,4 +1,6 @@
 #include <QDialog>
+#include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -228,48 +230,201 @@ private slots:
         QVERIFY(form.LblName[1]->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
     }
 
-    void interruzioniDuranteIMovimenti_data()
+    void interruzioniDuranteLoScivolamento_data()
     {
         QTest::addColumn<int>("azione");
-        QTest::newRow("lettera durante il volo") << 0;
-        QTest::newRow("seconda lettera durante lo scivolamento") << 1;
-        QTest::newRow("nuova scheda durante lo scivolamento") << 2;
-        QTest::newRow("Escape durante lo scivolamento") << 3;
+        QTest::newRow("seconda lettera") << 0;
+        QTest::newRow("nuova scheda") << 1;
+        QTest::newRow("Escape") << 2;
     }
 
-    void interruzioniDuranteIMovimenti()
+    void interruzioniDuranteLoScivolamento()
     {
         QFETCH(int, azione);
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
-        const QString scheda = Scheda(banco, {QStringLiteral("MARINAIO"), QStringLiteral("VELA")}, azione == 0);
-        RitmoAnimazioni::ImpostaAttivo(true);
-        if (azione == 0) {
-            QTimer::singleShot(20, &form, [&] { Digita(form.PicScheda, u'm'); });
-            form.SchedaCarica(scheda);
-        } else {
-            QVERIFY(form.SchedaCarica(scheda));
-            QTimer::singleShot(40, &form, [&] {
-                if (azione == 1)
-                    Digita(form.PicScheda, u'a');
-                else if (azione == 2)
-                    form.Cmd_Click(0);
-                else
-                    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-            });
-            for (QChar c : QStringLiteral("mar"))
-                Digita(form.PicScheda, c);
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("MARINAIO"), QStringLiteral("VELA")})));
+        banco.piattaforma.chiamate.clear();
+        Digita(form.PicScheda, u'm');
+        QPointer<Tessera> a = Libera(form, QStringLiteral("A"));
+        // The typed A slides pixel by pixel to its slot; on its third step something arrives.
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(3, [&] {
+            arrivato = true;
+            QVERIFY(a && a->parentWidget() == form.PicLine[0]);
+            if (azione == 0)
+                Digita(form.PicScheda, u'r');
+            else if (azione == 1)
+                form.Cmd_Click(0);
+            else
+                QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        });
+        Digita(form.PicScheda, u'a');
+        QVERIFY(arrivato);
+        switch (azione) {
+        case 0:
+            // The next letter waits its turn: refused with the busy tone, the A ends in its slot.
+            QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).size(), 1);
+            QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).first().argomenti,
+                     (QStringList{QStringLiteral("880"), QStringLiteral("50")}));
+            QCOMPARE(Posate(form, 0), QStringLiteral("MA"));
+            QCOMPARE(a->pos(), form.Geometria.PosizioneCasella(1));
+            break;
+        case 1:
+            // Only the hidden model tile is left, back with the window.
+            QCOMPARE(form.P1.size(), std::size_t(1));
+            QVERIFY(form.P1[0]->isHidden());
+            QCOMPARE(form.P1[0]->parentWidget(), &form);
+            QVERIFY(form.PicLine[0]->isHidden());
+            break;
+        case 2:
+            QVERIFY(form.Scaricata());
+            break;
         }
-        RitmoAnimazioni::ImpostaAttivo(false);
-        // Whatever happened, every tile is either free or in the line whose word it spells.
-        for (const Tessera *tessera : form.P1) {
-            if (tessera->parentWidget() == &form)
-                continue;
-            const auto *riga = qobject_cast<const Riga *>(tessera->parentWidget());
-            QVERIFY(riga);
-            QVERIFY(riga->parola.contains(tessera->lettera));
+    }
+
+    void eventiDuranteIToni_data()
+    {
+        QTest::addColumn<int>("azione");
+        QTest::newRow("Ctrl+O") << 0;
+        QTest::newRow("Ctrl+M due volte") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+
+    void eventiDuranteIToni()
+    {
+        QFETCH(int, azione);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString prima = Scheda(banco, {QStringLiteral("RE"), QStringLiteral("ALA")});
+        QVERIFY(form.SchedaCarica(prima));
+        const QString seconda = banco.stato.CartellaSchede + QStringLiteral("seconda.crd");
+        QVERIFY(QFile::copy(prima, seconda));
+        banco.piattaforma.file.enqueue(SceltaFile{seconda, 0});
+        // The key arrives while the completed word's tones play.
+        bool arrivato = false;
+        banco.piattaforma.allaChiamata = [&](const FakePiattaforma::Chiamata &chiamata) {
+            if (arrivato || chiamata.tipo != QStringLiteral("Beep"))
+                return;
+            arrivato = true;
+            QWindow *finestra = form.windowHandle();
+            if (azione == 0) {
+                QTest::keyClick(finestra, Qt::Key_O, Qt::ControlModifier);
+            } else if (azione == 1) {
+                QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+                QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(finestra, Qt::Key_Escape);
+            }
+        };
+        Digita(form.PicScheda, u'r');
+        Digita(form.PicScheda, u'e');
+        QVERIFY(arrivato);
+        if (azione == 2) {
+            QVERIFY(form.Scaricata());
+            return;
         }
+        // The card on screen now, the other one or the same with its tiles made anew, has
+        // every word still to do: no line of it is hidden.
+        QCOMPARE(banco.stato.PercorsoScheda, azione == 0 ? seconda : prima);
+        QCOMPARE(banco.stato.ModoProgetto, 0);
+        for (const Riga *riga : form.PicLine)
+            QVERIFY(!riga->isHidden());
+        QCOMPARE(form.TesserePosate(0), 0);
+    }
+
+    void parolaFinitaPassaAllaSeguente()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA"), QStringLiteral("RE")})));
+        form.SelezionaRiga(1);
+        banco.piattaforma.chiamate.clear();
+        // Each word typed straight after the one before: the next unfinished line below takes
+        // the keyboard, and after the last line the first one left above.
+        for (QChar c : QStringLiteral("ala"))
+            Digita(form.PicScheda, c);
+        QCOMPARE(form.RigaCorrente, 2);
+        QVERIFY(form.PicLine[2]->Tinta().has_value());
+        for (QChar c : QStringLiteral("re"))
+            Digita(form.PicScheda, c);
+        QCOMPARE(form.RigaCorrente, 0);
+        QVERIFY(form.PicLine[0]->Tinta().has_value());
+        for (QChar c : QStringLiteral("sole"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.Completata());
+        QVERIFY(!banco.piattaforma.DiTipo(QStringLiteral("Suono")).contains(
+            FakePiattaforma::Chiamata{QStringLiteral("Suono"), {QStringLiteral("5"), QStringLiteral("async")}}));
+    }
+
+    void ogniTrascinamentoHaIlSuoPercorso()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE")})));
+        Tessera *elle = Libera(form, QStringLiteral("L"));
+        Tessera *e = Libera(form, QStringLiteral("E"));
+        const QPoint partenzaE = e->pos();
+        const QPoint presaE = e->mapTo(&form, QPoint(17, 20));
+        const QPoint arrivo = MezzoRiga(form, 0);
+        // While the wrong L flies back, the child picks up the E and drags it over the line.
+        QWindow *finestra = form.windowHandle();
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(2, [&] {
+            arrivato = true;
+            QTest::mousePress(finestra, Qt::LeftButton, {}, presaE);
+            for (int passo = 1; passo <= 4; ++passo)
+                QTest::mouseMove(finestra, presaE + (arrivo - presaE) * passo / 4);
+        });
+        Trascina(form, elle, arrivo);
+        QVERIFY(arrivato);
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, arrivo);
+        // The E is wrong too and flies back all the way, to where its drag's first step took it.
+        QCOMPARE(e->parentWidget(), &form);
+        QCOMPARE(e->pos(), partenzaE + (arrivo - presaE) / 4);
+    }
+
+    void rigaCorrenteDopoOgniScaricamento_data()
+    {
+        QTest::addColumn<int>("scaricamento");
+        QTest::newRow("nuova scheda") << 0;
+        QTest::newRow("apri") << 1;
+        QTest::newRow("nome rifiutato") << 2;
+        QTest::newRow("nome") << 3;
+    }
+
+    void rigaCorrenteDopoOgniScaricamento()
+    {
+        QFETCH(int, scaricamento);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString tre = Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA"), QStringLiteral("RE")});
+        const QString una = banco.stato.CartellaSchede + QStringLiteral("una.crd");
+        QVERIFY(SalvaScheda(una, TestataScheda(), {{banco.Immagine(QStringLiteral("x.png")), QStringLiteral("NO")}},
+                            QString(), banco.stato.CartellaBase)
+                    .isEmpty());
+        QVERIFY(form.SchedaCarica(tre));
+        form.SelezionaRiga(2);
+        switch (scaricamento) {
+        case 0: form.SchedaNuova(); break;
+        case 1: QVERIFY(form.SchedaCarica(una)); break;
+        case 2: form.AutoFill(QStringLiteral("ANTONELLA")); break;
+        case 3: form.AutoFill(QStringLiteral("UGO")); break;
+        }
+        QVERIFY(form.RigaCorrente >= 0 && form.RigaCorrente < form.NumeroRighe());
+        // Enter in play and Ctrl+I in project mode act on the current line, which still exists.
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(form.windowHandle(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+        QVERIFY(banco.piattaforma.dialoghiFile.first().filtri.first().maschere.contains(QStringLiteral("*.png")));
+        form.Image1_MouseUp(7, Qt::LeftButton, 0);
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
     }
 };
 
