@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/colori.h"
+#include "app/ritmoanimazioni.h"
 #include "cards/form1.h"
 #include "cards/areascheda.h"
 #include "cards/riga.h"
@@ -117,6 +118,21 @@ private slots:
         QTest::keyClick(banco.form->windowHandle(), Qt::Key_Escape);
         QVERIFY(banco.form->isHidden());
         QVERIFY(banco.Ini().contains(QStringLiteral("Count=2")));
+    }
+
+    void escapeMentreSiApreLaSchedaDellaRigaDiComando()
+    {
+        BancoForm1 banco;
+        const QString scheda = SchedaDiProva(banco, QStringLiteral("casa.crd"));
+        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        // Escape on the fly-in's fifth step, before the event loop has ever run.
+        RitmoAnimazioni::AlPasso(5, [&] { QTest::keyClick(banco.form->windowHandle(), Qt::Key_Escape); });
+        banco.form->Form_Load({scheda});
+        // The window knows it closed, so the start routine ends the program instead of entering
+        // an event loop whose quit was lost; the fly-in stopped with it.
+        QVERIFY(banco.form->Scaricata());
+        QVERIFY(banco.form->isHidden());
+        QCOMPARE(banco.form->P1.size(), std::size_t(1));
     }
 
     void finestraEModelloDelleTessere()

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -241,27 +243,82 @@ private slots:
         const QString file = banco.stato.CartellaSchede + QStringLiteral("volo.crd");
         form.SchedaSalva(file, false);
 
-        // The fly-in runs at its real pace; something arrives while the tiles are on their way.
-        RitmoAnimazioni::ImpostaAttivo(true);
+        // Something arrives while the third tile is on its way.
         banco.piattaforma.file.enqueue(SceltaFile{file, 0});
-        QTimer::singleShot(60, &form, [&] {
+        bool arrivato = false;
+        std::function<void()> allaTerzaTessera = [&] {
+            if (form.P1.size() < 3) {
+                RitmoAnimazioni::AlPasso(1, allaTerzaTessera);
+                return;
+            }
+            arrivato = true;
             switch (azione) {
             case 0: form.Cmd_Click(0); break;
             case 1: QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier); break;
             case 2: QTest::keyClick(form.windowHandle(), Qt::Key_Escape); break;
             case 3: form.SchedaCarica(file); break;
             }
-        });
+        };
+        RitmoAnimazioni::AlPasso(1, allaTerzaTessera);
         form.SchedaCarica(file);
-        RitmoAnimazioni::ImpostaAttivo(false);
+        QVERIFY(arrivato);
 
         // Every tile left is a live child of the window, and none is placed in a line.
         for (const Tessera *tessera : form.P1)
             QCOMPARE(tessera->parentWidget(), &form);
-        if (azione == 3)
-            QCOMPARE(form.P1.size(), std::size_t(11));
-        if (azione == 0)
-            QCOMPARE(form.P1.size(), std::size_t(1));
+        switch (azione) {
+        case 0: QCOMPARE(form.P1.size(), std::size_t(1)); break;
+        case 1: QCOMPARE(banco.stato.ModoProgetto, 1); break;
+        case 2: QVERIFY(form.Scaricata()); break;
+        case 3: QCOMPARE(form.P1.size(), std::size_t(11)); break;
+        }
+    }
+
+    void editorAlPrimoCtrlInvio()
+    {
+        // The first opening of the session, by keyboard: typing replaces the whole word, also
+        // when the letters were typed while the editor was being built and reach it before
+        // any event pass.
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QWindow *finestra = form.windowHandle();
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        form.RigaAggiungi(QStringLiteral("ORSO"), false);
+        form.Form_KeyUp(Qt::Key_Return, 2);
+        QVERIFY(form.Text1->isVisible());
+        QTest::keyClicks(form.Text1, QStringLiteral("orsetto"));
+        QTest::keyClick(finestra, Qt::Key_Return);
+        QCOMPARE(form.PicLine[0]->parola, QStringLiteral("ORSETTO"));
+    }
+
+    void incollaSegueLeRegole_data()
+    {
+        QTest::addColumn<bool>("titolo");
+        QTest::addColumn<QString>("atteso");
+        // Tabs and line ends never; in a word only letters and blanks.
+        QTest::newRow("parola") << false << QStringLiteral("Orso Bruno");
+        QTest::newRow("titolo") << true << QStringLiteral("Orso-1 Bruno");
+    }
+
+    void incollaSegueLeRegole()
+    {
+        QFETCH(bool, titolo);
+        QFETCH(QString, atteso);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        form.RigaAggiungi(QStringLiteral("SOLE"), false);
+        if (titolo)
+            banco.Clic(form.PicDes);
+        else
+            form.SpostaTxt(0);
+        // The title editor writes in the title box's letters, the word editor in the words'.
+        QCOMPARE(form.Text1->font(), titolo ? form.PicDes->font() : form.PicLine[0]->font());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Orso-1 \tBruno\n"));
+        QTest::keyClick(form.Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form.Text1->text(), atteso);
     }
 };
 
