@@ -236,6 +236,7 @@ private slots:
         QTest::newRow("seconda lettera") << 0;
         QTest::newRow("nuova scheda") << 1;
         QTest::newRow("Escape") << 2;
+        QTest::newRow("Ctrl+E in progetto") << 3;
     }
 
     void interruzioniDuranteLoScivolamento()
@@ -244,7 +245,10 @@ private slots:
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
-        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("MARINAIO"), QStringLiteral("VELA")})));
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("VELA"), QStringLiteral("MARINAIO")})));
+        if (azione == 3)
+            QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        form.SelezionaRiga(1);
         banco.piattaforma.chiamate.clear();
         Digita(form.PicScheda, u'm');
         QPointer<Tessera> a = Libera(form, QStringLiteral("A"));
@@ -252,13 +256,15 @@ private slots:
         bool arrivato = false;
         RitmoAnimazioni::AlPasso(3, [&] {
             arrivato = true;
-            QVERIFY(a && a->parentWidget() == form.PicLine[0]);
+            QVERIFY(a && a->parentWidget() == form.PicLine[1]);
             if (azione == 0)
                 Digita(form.PicScheda, u'r');
             else if (azione == 1)
                 form.Cmd_Click(0);
-            else
+            else if (azione == 2)
                 QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            else
+                QTest::keyClick(form.windowHandle(), Qt::Key_E, Qt::ControlModifier);
         });
         Digita(form.PicScheda, u'a');
         QVERIFY(arrivato);
@@ -268,7 +274,7 @@ private slots:
             QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).size(), 1);
             QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).first().argomenti,
                      (QStringList{QStringLiteral("880"), QStringLiteral("50")}));
-            QCOMPARE(Posate(form, 0), QStringLiteral("MA"));
+            QCOMPARE(Posate(form, 1), QStringLiteral("MA"));
             QCOMPARE(a->pos(), form.Geometria.PosizioneCasella(1));
             break;
         case 1:
@@ -280,6 +286,14 @@ private slots:
             break;
         case 2:
             QVERIFY(form.Scaricata());
+            break;
+        case 3:
+            // The line went with the tiles in it, the sliding one too; the other word's are free.
+            QVERIFY(!a);
+            QCOMPARE(form.NumeroRighe(), 1);
+            QCOMPARE(std::count_if(form.P1.begin(), form.P1.end(), [](const Tessera *t) { return !t->isHidden(); }), 4);
+            for (const Tessera *tessera : form.P1)
+                QCOMPARE(tessera->parentWidget(), &form);
             break;
         }
     }
