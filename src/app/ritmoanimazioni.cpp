@@ -15,8 +15,10 @@ constexpr qint64 NuovaAnimazione = 100;
 
 int passiAllAzione = 0;
 std::function<void()> azioneAlPasso;
+} // namespace
 
-// The event pass that ends every step, or the test's action when its step has come.
+namespace RitmoAnimazioni {
+
 void PassaEventi()
 {
     if (azioneAlPasso && --passiAllAzione <= 0) {
@@ -25,9 +27,6 @@ void PassaEventi()
     }
     QCoreApplication::processEvents();
 }
-} // namespace
-
-namespace RitmoAnimazioni {
 
 void Passo(int millisecondi)
 {

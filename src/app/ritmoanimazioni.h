@@ -17,6 +17,10 @@ inline constexpr int Ritorno = 300;
 
 void Passo(int millisecondi);
 
+// Lets pending events run inside a long piece of work that has no pace of its own; it counts
+// as a step for AlPasso.
+void PassaEventi();
+
 // Paces a move of a known number of steps to a whole duration: each step waits until its
 // share of the time is due, so long moves take no longer than short ones.
 class Cadenza {
