@@ -1,6 +1,8 @@
 // Time to open a 20-line card with pictures on the shown main window, the card's opening
 // animation off: each QBENCHMARK iteration is one SchedaCarica, which returns once the last
-// tile is in place. Dialogs and sounds go to the fake platform, which answers at once.
+// tile is in place. Cards with words of five to eight letters, and with 10 and 20 words of
+// 255 letters, the longest a card holds, which show whether building the tiles stays linear
+// in their number. Dialogs and sounds go to the fake platform, which answers at once.
 
 #include <QPainter>
 #include <QStandardPaths>
@@ -21,6 +23,19 @@ const QStringList Parole = {
     QStringLiteral("SCIMMIA"),  QStringLiteral("DELFINO"), QStringLiteral("BALENA"),   QStringLiteral("CAMMELLO"),
     QStringLiteral("PINGUINO"), QStringLiteral("ORSETTO"), QStringLiteral("VOLPE"),    QStringLiteral("CICOGNA"),
 };
+
+// Words of 255 letters spread over the whole alphabet, one a line.
+QStringList ParoleLunghe(int righe)
+{
+    QStringList parole;
+    for (int i = 0; i < righe; ++i) {
+        QString parola;
+        for (int j = 0; j < 255; ++j)
+            parola += QChar(u'A' + (i * 7 + j * 11) % 26);
+        parole.append(parola);
+    }
+    return parole;
+}
 
 // A 64 x 64 picture of its own, so no two lines share a decoded image.
 QString Disegno(const QString &cartella, int indice)
@@ -46,21 +61,32 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         banco = std::make_unique<BancoForm1>();
         banco->Avvia();
-
-        QList<RigaDaSalvare> righe;
         for (int i = 0; i < Parole.size(); ++i) {
-            const QString immagine = Disegno(banco->stato.CartellaIcone, i);
-            QVERIFY(!immagine.isEmpty());
-            righe.append({immagine, Parole[i]});
+            immagini.append(Disegno(banco->stato.CartellaIcone, i));
+            QVERIFY(!immagini.last().isEmpty());
         }
-        TestataScheda testata;
-        testata.AnimaApertura = false;
-        percorso = banco->stato.CartellaSchede + QStringLiteral("venti.crd");
-        QCOMPARE(SalvaScheda(percorso, testata, righe, QString(), banco->stato.CartellaBase), QString());
+    }
+
+    void Apertura_data()
+    {
+        QTest::addColumn<QStringList>("parole");
+        QTest::newRow("20 righe di 5-8 lettere") << Parole;
+        // Twice the letters should take about twice the time.
+        QTest::newRow("10 righe di 255 lettere") << ParoleLunghe(10);
+        QTest::newRow("20 righe di 255 lettere") << ParoleLunghe(20);
     }
 
     void Apertura()
     {
+        QFETCH(QStringList, parole);
+        QList<RigaDaSalvare> righe;
+        for (int i = 0; i < parole.size(); ++i)
+            righe.append({immagini[i], parole[i]});
+        TestataScheda testata;
+        testata.AnimaApertura = false;
+        const QString percorso = banco->stato.CartellaSchede + QStringLiteral("venti.crd");
+        QCOMPARE(SalvaScheda(percorso, testata, righe, QString(), banco->stato.CartellaBase), QString());
+
         Form1 &form = *banco->form;
         int aperte = 0, giri = 0;
         QBENCHMARK {
@@ -68,17 +94,17 @@ private slots:
             ++giri;
         }
         QCOMPARE(aperte, giri);
-        QCOMPARE(form.NumeroRighe(), int(Parole.size()));
-        QCOMPARE(form.P1.size(), std::size_t(Parole.join(QString()).size()));
+        QCOMPARE(form.NumeroRighe(), int(parole.size()));
+        QCOMPARE(form.P1.size(), std::size_t(parole.join(QString()).size()));
         for (int k = 0; k < form.NumeroRighe(); ++k)
-            QCOMPARE(form.PicLine[k]->parola, Parole[k]);
+            QCOMPARE(form.PicLine[k]->parola, parole[k]);
     }
 
     void cleanupTestCase() { banco.reset(); }
 
 private:
     std::unique_ptr<BancoForm1> banco;
-    QString percorso;
+    QStringList immagini;
 };
 
 QTEST_MAIN(BenchApertura)

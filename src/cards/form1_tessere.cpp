@@ -1,6 +1,8 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
@@ -10,6 +12,14 @@
 #include "cards/form1.h"
 #include "cards/generatorecasuale.h"
 #include "cards/lettere.h"
+
+namespace {
+// Tiles laid out without the fly-in let events run once a frame, and less often while a
+// pass takes longer than a frame: every pass repaints the heaps of tiles at their homes, so a
+// pass per tile would make long words take minutes, while this way the passes never take
+// more time than the laying out.
+constexpr qint64 Fotogramma = 16;
+} // namespace
 
 void Form1::SuonaEffetto(int indice, bool asincrono)
 {
@@ -25,6 +35,9 @@ bool Form1::Tessere(const QString &testo)
     const CaseTessere case_(screen()->geometry().width(), logicalDpiX() / 96.0);
     const int generazione = generazioneTessere;
     const QString invertito = InvertiTesto(testo);
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 prossimaPassata = Fotogramma;
 
     for (qsizetype i = 0; i < invertito.size(); ++i) {
         const QChar carattere = invertito[i];
@@ -36,7 +49,12 @@ bool Form1::Tessere(const QString &testo)
         tessera->show();
         if (!stato.AnimaTessere) {
             tessera->move(case_.Casa(carattere));
-            QCoreApplication::processEvents();
+            if (orologio.elapsed() >= prossimaPassata || i + 1 == invertito.size()) {
+                const qint64 inizio = orologio.elapsed();
+                QCoreApplication::processEvents();
+                const qint64 fine = orologio.elapsed();
+                prossimaPassata = fine + std::max(Fotogramma, fine - inizio);
+            }
         } else {
             const int ritmo = stile == CaseTessere::Caduta ? RitmoAnimazioni::Caduta : RitmoAnimazioni::Scivolata;
             for (const QPoint &punto : case_.Percorso(stile, carattere)) {

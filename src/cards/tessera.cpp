@@ -15,7 +15,8 @@ Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     , aspetto(aspetto)
 {
     resize(LarghezzaTessera, AltezzaTessera);
-    setMask(RegioneTessera());
+    static const QRegion forma = RegioneTessera();
+    setMask(forma);
 }
 
 void Tessera::Ridipingi()
