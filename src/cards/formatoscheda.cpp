@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 
 #include "app/testo1252.h"
 #include "cards/codificatesto.h"
@@ -39,23 +40,23 @@ public:
     template <typename T> void Numero(T valore) { flusso << valore; }
     void Byte(const QByteArray &byte) { flusso.writeRawData(byte.constData(), int(byte.size())); }
 
-    void Testo(const QString &testo, bool codificato, const QString &nome)
+    void Testo(const QString &testo, bool codificato, const QString &nome, int massimo = MaxLunghezzaTesto)
     {
         const QByteArray byte = Byte1252(testo, nome);
-        if (byte.size() > MaxLunghezzaTesto)
-            throw ErroreSalvataggio(QStringLiteral("%1 supera i %2 caratteri.").arg(nome).arg(MaxLunghezzaTesto));
+        if (byte.size() > massimo)
+            throw ErroreSalvataggio(QStringLiteral("%1 supera i %2 caratteri.").arg(nome).arg(massimo));
         Numero(qint16(byte.size()));
         Byte(codificato ? CodificaTesto(byte, SemeScheda) : byte);
     }
 
     // nome holds %1 for the 1-based line number.
-    void Elenco(const QStringList &testi, const QString &nome)
+    void Elenco(const QStringList &testi, const QString &nome, int massimo)
     {
         Numero(qint16(1));
         Numero(qint32(testi.size()));
         Numero(qint32(0));
         for (qsizetype i = 0; i < testi.size(); ++i)
-            Testo(testi[i], true, nome.arg(i + 1));
+            Testo(testi[i], true, nome.arg(i + 1), massimo);
     }
 
     QByteArray dati;
@@ -85,16 +86,16 @@ public:
         return byte;
     }
 
-    QString Testo(bool codificato)
+    QString Testo(bool codificato, int massimo = MaxLunghezzaTesto)
     {
         const auto lunghezza = Numero<qint16>();
-        if (lunghezza < 0)
+        if (lunghezza < 0 || lunghezza > massimo)
             throw Errore{NonRiconosciuto};
         const QByteArray byte = Byte(lunghezza);
         return DaWindows1252(codificato ? CodificaTesto(byte, SemeScheda) : byte);
     }
 
-    QStringList Elenco(int quanti)
+    QStringList Elenco(int quanti, int massimo)
     {
         const auto dimensioni = Numero<qint16>();
         const auto elementi = Numero<qint32>();
@@ -103,7 +104,7 @@ public:
             throw Errore{NonRiconosciuto};
         QStringList testi;
         for (int i = 0; i < quanti; ++i)
-            testi.append(Testo(true));
+            testi.append(Testo(true, massimo));
         return testi;
     }
 
@@ -138,8 +139,8 @@ QByteArray CodificaScheda(const TestataScheda &testata, const RigheScheda &righe
         scrittore.Testo(testata.ImmagineSfondo, true, QStringLiteral("il percorso dello sfondo"));
         scrittore.Numero(qint16(quante));
         scrittore.Numero(qint32(testata.MaiuscoloScheda));
-        scrittore.Elenco(righe.Immagini, QStringLiteral("l'immagine della riga %1"));
-        scrittore.Elenco(righe.Parole, QStringLiteral("la parola della riga %1"));
+        scrittore.Elenco(righe.Immagini, QStringLiteral("l'immagine della riga %1"), MaxLunghezzaTesto);
+        scrittore.Elenco(righe.Parole, QStringLiteral("la parola della riga %1"), MaxLunghezzaParola);
         if (errore)
             errore->clear();
         return scrittore.dati;
@@ -171,14 +172,16 @@ LetturaScheda DecodificaScheda(const QByteArray &dati)
         testata.AnimaApertura = lettore.Numero<qint16>() != 0;
         for (const CampoColore &colore : CampiColori)
             testata.Colori.*colore.campo = lettore.Numero<qint32>();
-        testata.AltezzaRighe = lettore.Numero<qint16>();
+        // Every line's pictures and tiles are made for this height: a height from a file,
+        // say 32767, must not cost hundreds of megabytes a line, nor 0 make the card vanish.
+        testata.AltezzaRighe = std::clamp<int>(lettore.Numero<qint16>(), AltezzaRigheMinima, AltezzaRigheMassima);
         testata.ImmagineSfondo = lettore.Testo(true);
         testata.NumeroRighe = lettore.Numero<qint16>();
         testata.MaiuscoloScheda = lettore.Numero<qint32>();
         if (testata.NumeroRighe < 1 || testata.NumeroRighe > MaxRigheFile)
             throw Errore{FuoriIntervallo};
-        lettura.righe.Immagini = lettore.Elenco(testata.NumeroRighe);
-        lettura.righe.Parole = lettore.Elenco(testata.NumeroRighe);
+        lettura.righe.Immagini = lettore.Elenco(testata.NumeroRighe, MaxLunghezzaTesto);
+        lettura.righe.Parole = lettore.Elenco(testata.NumeroRighe, MaxLunghezzaParola);
     } catch (const Errore &e) {
         return {e.descrizione, {}, {}};
     }

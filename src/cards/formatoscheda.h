@@ -11,6 +11,11 @@
 
 inline constexpr int MaxLunghezzaTesto = 32767;
 inline constexpr int MaxRigheFile = 255;
+// The longest word a line takes: a longer one marks a file that is not a card.
+inline constexpr int MaxLunghezzaParola = 255;
+// The line heights the settings dialog offers; a card's own height is read into this range.
+inline constexpr int AltezzaRigheMinima = 50;
+inline constexpr int AltezzaRigheMassima = 200;
 
 // The longest possible card; whatever lies beyond it is never read.
 inline constexpr qint64 DimensioneMassimaScheda =
@@ -31,8 +36,9 @@ inline constexpr std::array<CampoColore, 7> CampiColori = {{
     {"Riservato2", &ColoriScheda::Riservato2},
 }};
 
-// A card as read: texts plain, the title exactly as stored. errore is empty on success;
-// otherwise it describes the fault and the records hold new-card values.
+// A card as read: texts plain, the title exactly as stored, the line height within
+// AltezzaRigheMinima..AltezzaRigheMassima. errore is empty on success; otherwise it
+// describes the fault and the records hold new-card values.
 struct LetturaScheda {
     QString errore;
     TestataScheda testata;
@@ -40,7 +46,8 @@ struct LetturaScheda {
 };
 
 // NumeroRighe is written as the number of entries, which must be 1..255 and the same for
-// pictures and words. On failure returns nothing and describes why in errore.
+// pictures and words; no word may pass MaxLunghezzaParola characters. On failure returns
+// nothing and describes why in errore.
 QByteArray CodificaScheda(const TestataScheda &testata, const RigheScheda &righe, QString *errore);
 
 LetturaScheda DecodificaScheda(const QByteArray &dati);

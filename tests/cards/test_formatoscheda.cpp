@@ -51,6 +51,18 @@ QByteArray SchedaPiccola()
     return dati;
 }
 
+// A one-line card whose word is these bytes, whatever their number.
+QByteArray SchedaConParola(const QByteArray &parola)
+{
+    Byte scheda;
+    scheda.Grezzi("CRD").Intero(1, 1).Intero(0, 8).Intero(-1, 2);
+    for (int colore = 0; colore < 7; ++colore)
+        scheda.Intero(0, 4);
+    scheda.Intero(55, 2).Intero(0, 2).Intero(1, 2).Intero(-1, 4);
+    scheda.Descrittore(1).Testo("x", true).Descrittore(1).Testo(parola, true);
+    return scheda.dati;
+}
+
 QByteArray Sostituisci(QByteArray dati, int posizione, const QByteArray &byte)
 {
     return dati.replace(posizione, byte.size(), byte);
@@ -121,7 +133,7 @@ private slots:
                        QStringLiteral("€ œ Ÿ ‰")};
         piena.AnimaApertura = false;
         piena.Colori = {123, -5, 0, 1, 2, 3, 4};
-        piena.AltezzaRighe = -300;
+        piena.AltezzaRighe = 200;
         piena.ImmagineSfondo = QStringLiteral("C:\\Disegni\\àèìòù.bmp");
         piena.MaiuscoloScheda = 0;
         QByteArray ogniByte;
@@ -187,6 +199,45 @@ private slots:
         QTest::newRow("immagini da 1") << Sostituisci(buona, 60, "\x01") << nonRiconosciuto;
         QTest::newRow("parole di 1 elemento") << Sostituisci(buona, 73, "\x01") << nonRiconosciuto;
         QTest::newRow("parole da -1") << Sostituisci(buona, 77, "\xFF\xFF\xFF\xFF") << nonRiconosciuto;
+        QTest::newRow("parola di 256 lettere") << SchedaConParola(QByteArray(256, 'a')) << nonRiconosciuto;
+        QTest::newRow("parola di 6000 lettere") << SchedaConParola(QByteArray(6000, 'a')) << nonRiconosciuto;
+    }
+
+    void Parola255Letta()
+    {
+        const LetturaScheda lettura = DecodificaScheda(SchedaConParola(QByteArray(255, 'a')));
+        QCOMPARE(lettura.errore, QString());
+        QCOMPARE(lettura.righe.Parole, QStringList(QString(255, u'a')));
+    }
+
+    // Whatever height the file holds, the card opens with lines the settings dialog could make.
+    void AltezzaRigheNellIntervallo_data()
+    {
+        QTest::addColumn<int>("scritta");
+        QTest::addColumn<int>("letta");
+        QTest::newRow("32767") << 32767 << 200;
+        QTest::newRow("201") << 201 << 200;
+        QTest::newRow("200") << 200 << 200;
+        QTest::newRow("55") << 55 << 55;
+        QTest::newRow("50") << 50 << 50;
+        QTest::newRow("49") << 49 << 50;
+        QTest::newRow("0") << 0 << 50;
+        QTest::newRow("-1") << -1 << 50;
+        QTest::newRow("-32768") << -32768 << 50;
+    }
+
+    void AltezzaRigheNellIntervallo()
+    {
+        QFETCH(int, scritta);
+        QFETCH(int, letta);
+        TestataScheda testata = TestataVuota();
+        testata.AltezzaRighe = scritta;
+        QString errore;
+        const QByteArray dati = CodificaScheda(testata, Righe({"x"}, {"p"}), &errore);
+        QCOMPARE(errore, QString());
+        const LetturaScheda lettura = DecodificaScheda(dati);
+        QCOMPARE(lettura.errore, QString());
+        QCOMPARE(lettura.testata.AltezzaRighe, letta);
     }
 
     void Rifiuti()
@@ -241,9 +292,9 @@ private slots:
         QTest::addColumn<QString>("errore");
 
         const QString inizio = QStringLiteral("Impossibile salvare la scheda: ");
-        QTest::newRow("32767 caratteri") << QString(32767, u'a') << 1 << QString();
-        QTest::newRow("32768 caratteri") << QString(32768, u'a') << 1
-                                         << inizio + QStringLiteral("la parola della riga 1 supera i 32767 caratteri.");
+        QTest::newRow("255 caratteri") << QString(255, u'a') << 1 << QString();
+        QTest::newRow("256 caratteri") << QString(256, u'a') << 1
+                                       << inizio + QStringLiteral("la parola della riga 1 supera i 255 caratteri.");
         QTest::newRow("nessuna riga") << QString() << 0 << inizio + QStringLiteral("una scheda può avere da 1 a 255 righe, non 0.");
         QTest::newRow("256 righe") << QString() << 256 << inizio + QStringLiteral("una scheda può avere da 1 a 255 righe, non 256.");
     }
@@ -260,6 +311,28 @@ private slots:
         QCOMPARE(dati.isEmpty(), !errore.isEmpty());
         if (errore.isEmpty())
             QCOMPARE(DecodificaScheda(dati).righe.Parole, elenco.Parole);
+    }
+
+    void TitoloLungo_data()
+    {
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("32767 caratteri") << 32767 << QString();
+        QTest::newRow("32768 caratteri") << 32768
+                                         << QStringLiteral("Impossibile salvare la scheda: il titolo supera i 32767 caratteri.");
+    }
+
+    void TitoloLungo()
+    {
+        QFETCH(int, lunghezza);
+        QFETCH(QString, errore);
+        TestataScheda testata;
+        testata.Testi[0] = QString(lunghezza, u'T');
+        QString descrizione;
+        const QByteArray dati = CodificaScheda(testata, Righe({"x"}, {"p"}), &descrizione);
+        QCOMPARE(descrizione, errore);
+        if (errore.isEmpty())
+            QCOMPARE(DecodificaScheda(dati).testata.Testi[0], testata.Testi[0]);
     }
 
     void RifiutaRigheSpaiate()
