@@ -1,21 +1,78 @@
-// libFuzzer entry point for the card decoder: any bytes must be either rejected with a
-// description or decoded into records that encode and decode back to themselves.
+// libFuzzer entry point for opening a card, every step of it that needs no window: the file
+// read from disk, the decoder, the title, each line's picture looked up from the base folder,
+// and the line limit. Any bytes must be either rejected with a description or give records
+// that encode and decode back to themselves, and a card that keeps to the line limit.
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdlib>
 
+#include "cards/caricamentoscheda.h"
 #include "cards/formatoscheda.h"
+#include "cards/lettorescheda.h"
+#include "cards/testatascheda.h"
+#include "piattaformamuta.h"
+
+namespace {
+// Small enough that the sample cards already reach it.
+constexpr int MaxRighe = 5;
+
+void Verifica(bool condizione)
+{
+    if (!condizione)
+        std::abort();
+}
+
+void VerificaCodifica(const LetturaScheda &lettura)
+{
+    QString errore;
+    const QByteArray codificata = CodificaScheda(lettura.testata, lettura.righe, &errore);
+    Verifica(errore.isEmpty());
+    const LetturaScheda riletta = DecodificaScheda(codificata);
+    Verifica(riletta.errore.isEmpty() && riletta.testata == lettura.testata && riletta.righe == lettura.righe);
+}
+
+void VerificaRighe(const LetturaScheda &lettura)
+{
+    PiattaformaMuta piattaforma;
+    // The sample content's folder, so the pictures of the sample cards are found.
+    CaricamentoScheda caricamento(piattaforma, QStringLiteral(VELUMBO_DATI), MaxRighe);
+    int accettate = 0;
+    QString parole;
+    const int aggiunte = caricamento.CaricaRighe(lettura.righe, [&](const QString &immagine, const QString &parola) {
+        const QFileInfo info(immagine);
+        Verifica(info.exists());
+        // As a window would, a line takes only a picture that is a file.
+        if (!info.isFile())
+            return false;
+        ++accettate;
+        parole += parola.trimmed();
+        return true;
+    });
+    Verifica(aggiunte == accettate && aggiunte <= MaxRighe && caricamento.ParoleAggiunte() == parole);
+    Verifica(piattaforma.titoli == (aggiunte == MaxRighe ? QStringList{QStringLiteral("Overflow")} : QStringList()));
+    caricamento.MessaggiFinali(lettura.testata.Testi[1]);
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {
-    const LetturaScheda lettura = DecodificaScheda(QByteArray(reinterpret_cast<const char *>(dati), qsizetype(quanti)));
+    static const QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("scheda.crd"));
+    {
+        QFile file(percorso);
+        Verifica(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Verifica(file.write(reinterpret_cast<const char *>(dati), qint64(quanti)) == qint64(quanti));
+    }
+    const LetturaScheda lettura = LettoreScheda(percorso).Leggi();
     if (!lettura.errore.isEmpty())
         return 0;
-    QString errore;
-    const QByteArray codificata = CodificaScheda(lettura.testata, lettura.righe, &errore);
-    if (!errore.isEmpty())
-        std::abort();
-    const LetturaScheda riletta = DecodificaScheda(codificata);
-    if (!riletta.errore.isEmpty() || !(riletta.testata == lettura.testata) || !(riletta.righe == lettura.righe))
-        std::abort();
+    // The card as opened, its title included, saves and reads back as it is.
+    LetturaScheda aperta = lettura;
+    aperta.testata.Testi[0] = TitoloLetto(lettura.testata.Testi[0]);
+    Verifica(aperta.testata.Testi[0].size() == lettura.testata.Testi[0].size());
+    VerificaCodifica(aperta);
+    VerificaRighe(aperta);
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velumbo and its tests, and runs the whole suite twice:
-# once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes
+# the readers of outside bytes where clang is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,11 @@ ctest --test-dir build-prove --output-on-failure -j "$lavori"
 cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELUMBO_SANITIZE=ON -DVELUMBO_BENCH=OFF
 cmake --build build-sanitizer -j "$lavori"
 ctest --test-dir build-sanitizer --output-on-failure -j "$lavori"
+
+# Fuzzing needs clang's libFuzzer: each target replays its corpus, then fuzzes for a minute or
+# less. Without clang the corpora still replay through the plain programs of the suites above.
+if command -v clang++ >/dev/null; then
+    cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz -j "$lavori"
+    ctest --test-dir build-fuzz --output-on-failure -j "$lavori"
+fi

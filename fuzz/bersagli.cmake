@@ -1,0 +1,39 @@
+# The fuzz targets, one per reader of outside bytes: for each, the program sources its entry
+# point fuzz/fuzz_<name>.cpp needs and the folders of inputs it replays. Shared by the fuzz
+# build (fuzz/CMakeLists.txt) and the normal build's replay tests (tests/CMakeLists.txt), so
+# both link the same sources and replay the same inputs.
+get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+set(bersagliFuzz scheda ini wav)
+
+set(scheda_sorgenti
+    cards/lettorescheda.cpp cards/formatoscheda.cpp cards/codificatesto.cpp cards/errorifile.cpp
+    cards/testatascheda.cpp cards/caricamentoscheda.cpp cards/percorsiimmagine.cpp
+    app/percorsi.cpp app/testo1252.cpp)
+set(scheda_corpus data/Schede tests/data/schede fuzz/corpus/scheda)
+# Seconds of fuzzing in CI; the card, the richest reader, gets the most.
+set(scheda_secondi 60)
+
+set(ini_sorgenti
+    app/impostazioni.cpp app/wrini.cpp app/fileini.cpp app/scritturaintera.cpp app/percorsi.cpp app/testo1252.cpp)
+set(ini_corpus fuzz/corpus/ini)
+set(ini_secondi 20)
+
+set(wav_sorgenti app/suoni.cpp app/risorse.cpp)
+set(wav_corpus resources/sounds fuzz/corpus/wav)
+set(wav_secondi 20)
+
+foreach(bersaglio ${bersagliFuzz})
+    list(TRANSFORM ${bersaglio}_sorgenti PREPEND ${radiceVelumbo}/src/)
+    list(TRANSFORM ${bersaglio}_corpus PREPEND ${radiceVelumbo}/)
+endforeach()
+
+# An executable made of the fuzz target's entry point, the program sources it needs and the
+# extra sources given after the target's name.
+function(velumbo_fuzz eseguibile bersaglio)
+    add_executable(${eseguibile} ${radiceVelumbo}/fuzz/fuzz_${bersaglio}.cpp ${${bersaglio}_sorgenti} ${ARGN})
+    target_include_directories(${eseguibile} PRIVATE ${radiceVelumbo}/src)
+    # The sample content, where the sample cards' pictures are found.
+    target_compile_definitions(${eseguibile} PRIVATE VELUMBO_DATI="${radiceVelumbo}/data")
+    target_link_libraries(${eseguibile} PRIVATE Qt6::Core Qt6::Gui)
+endfunction()
