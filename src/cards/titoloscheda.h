@@ -12,10 +12,12 @@ class QPalette;
 // The title box: the card's title, else the base name of its file, else "Nuova scheda".
 QString TestoTitolo(const QString &titolo, const QString &percorsoScheda);
 
-// The box is as wide as the title in its font plus a margin on either side.
+// The box is as wide as the title in its font plus a margin on either side, the title
+// counting as no wider than 50 average characters of the font.
 int LarghezzaTitolo(const QString &testo, const QFont &carattere);
 
-// Background, the title on one line centred across the top, and a rounded outline (corner 12)
+// Background, the title on one line centred across the top, cut short with "…" when the box
+// is too narrow for it, and a rounded outline (corner 12)
 // in the button-shadow colour, the palette's Dark, over the box from (0, 0) to
 // (width - 1, height), right and bottom exclusive.
 void DipingiTitolo(QPainter &pittore, const QSize &dimensione, const QString &testo, const QFont &carattere,

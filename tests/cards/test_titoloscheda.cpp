@@ -13,7 +13,29 @@ private slots:
     void testo();
     void larghezza();
     void pittura();
+    void titoloLunghissimo();
 };
+
+namespace {
+// Where the title's ink lies in the painted box, past the outline: left, right (-1 when none).
+QPair<int, int> Inchiostro(const QString &testo, int w, const QFont &carattere)
+{
+    const int h = 24;
+    const Colore titolo = RGB(200, 0, 0), sfondo = RGB(240, 240, 235);
+    QImage immagine(w, h, QImage::Format_RGB32);
+    QPainter pittore(&immagine);
+    DipingiTitolo(pittore, immagine.size(), testo, carattere, titolo, sfondo, QPalette());
+    pittore.end();
+    int sinistra = w, destra = -1;
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 2; ++x)
+            if (immagine.pixelColor(x, y) == AQColor(titolo)) {
+                sinistra = std::min(sinistra, x);
+                destra = std::max(destra, x);
+            }
+    return {sinistra, destra};
+}
+} // namespace
 
 void TestTitoloScheda::testo_data()
 {
@@ -84,6 +106,23 @@ void TestTitoloScheda::pittura()
     QVERIFY2(std::abs(sinistra - (w - 1 - destra)) <= 3, qPrintable(QStringLiteral("%1 %2").arg(sinistra).arg(destra)));
     QVERIFY(sinistra >= 8);
     QVERIFY(alto < h / 3);
+}
+
+// A title of 32767 characters makes a box that fits a card, showing the title's beginning.
+void TestTitoloScheda::titoloLunghissimo()
+{
+    const QFont carattere(QStringLiteral("Liberation Sans"), 10, QFont::Bold);
+    const QString titolo = QStringLiteral("Animali") + QString(32767 - 7, u'x');
+    const int w = LarghezzaTitolo(titolo, carattere);
+    QVERIFY2(w <= 50 * QFontMetrics(carattere).averageCharWidth() + 20, qPrintable(QString::number(w)));
+    QVERIFY(w > LarghezzaTitolo(QStringLiteral("Animali della fattoria"), carattere));
+
+    // The ink starts at the left margin, as the short title's does, give or take half a
+    // letter of centring, and stays inside the box.
+    const auto [sinistra, destra] = Inchiostro(titolo, w, carattere);
+    const int breve = Inchiostro(QStringLiteral("Animali"), LarghezzaTitolo(QStringLiteral("Animali"), carattere), carattere).first;
+    QVERIFY2(sinistra >= breve && sinistra <= breve + 5, qPrintable(QStringLiteral("%1, breve %2").arg(sinistra).arg(breve)));
+    QVERIFY2(destra > w / 2 && destra < w - 9, qPrintable(QStringLiteral("%1 di %2").arg(destra).arg(w)));
 }
 
 QTEST_MAIN(TestTitoloScheda)
