@@ -2,15 +2,54 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/modificatori.h"
 #include "app/percorsi.h"
+#include "cards/formatoscheda.h"
 #include "cards/riga.h"
+
+namespace {
+// A picture is kept at most this many times its line's height on either side: enough for
+// any fitting, for a later higher line and for a screen of twice the density, while a
+// 5700 x 5700 picture no longer costs 130 MB a line.
+constexpr int VolteAltezzaRiga = 4;
+
+// Whether the reader should scale while decoding a picture of that size in its file: readers
+// that do never hold the whole picture, but Qt's PNG reader expands a picture of one byte a
+// pixel or less to full-size colour first, so such a picture is better read whole, a quarter
+// of that size, and reduced afterwards.
+bool RiduceLeggendo(const QImageReader &lettore, QSize nelFile, int lato)
+{
+    return nelFile.isValid() && (nelFile.width() > lato || nelFile.height() > lato)
+           && lettore.supportsOption(QImageIOHandler::ScaledSize)
+           && QImage::toPixelFormat(lettore.imageFormat()).bitsPerPixel() > 8;
+}
+
+// The size no larger than lato on either side, in proportion, and never empty.
+QSize Ridotta(QSize dimensione, int lato)
+{
+    return dimensione.scaled(lato, lato, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage Riduci(QImage immagine, int lato)
+{
+    if (immagine.width() <= lato && immagine.height() <= lato)
+        return immagine;
+    const QSize finale = Ridotta(immagine.size(), lato);
+    // Smooth scaling works on a 32-bit copy: a nearest-pixel step down to twice the size
+    // first keeps that copy small.
+    if (immagine.width() > 2 * finale.width() || immagine.height() > 2 * finale.height())
+        immagine = immagine.scaled(finale * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return immagine.scaled(finale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+} // namespace
 
 ImmagineRiga::ImmagineRiga(QWidget *genitore)
     : QWidget(genitore)
@@ -20,9 +59,22 @@ ImmagineRiga::ImmagineRiga(QWidget *genitore)
 
 bool ImmagineRiga::Carica(const QString &file)
 {
-    QImageReader lettore(file);
-    lettore.setAutoTransform(true);
-    immagine = lettore.read();
+    immagine = QImage();
+    naturale = QSize();
+    // Only a regular file is read: a FIFO would hold the program until some writer came,
+    // and a device might never stop giving bytes.
+    if (QFileInfo(file).isFile()) {
+        QImageReader lettore(file);
+        lettore.setAutoTransform(true);
+        const int lato = VolteAltezzaRiga * std::max(parentWidget()->height(), AltezzaRigheMinima);
+        const QSize nelFile = lettore.size();
+        const bool girata = lettore.transformation() & QImageIOHandler::TransformationRotate90;
+        if (RiduceLeggendo(lettore, nelFile, lato))
+            lettore.setScaledSize(Ridotta(nelFile, lato));
+        QImage letta = lettore.read();
+        naturale = !nelFile.isValid() ? letta.size() : girata ? nelFile.transposed() : nelFile;
+        immagine = Riduci(std::move(letta), lato);
+    }
     update();
     return !immagine.isNull();
 }
@@ -30,6 +82,7 @@ bool ImmagineRiga::Carica(const QString &file)
 void ImmagineRiga::Svuota()
 {
     immagine = QImage();
+    naturale = QSize();
     percorso.clear();
     update();
 }

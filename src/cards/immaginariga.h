@@ -11,12 +11,16 @@
 class ImmagineRiga : public QWidget {
     Q_OBJECT
 public:
+    // genitore: the line, whose height bounds the picture kept.
     explicit ImmagineRiga(QWidget *genitore);
 
-    // False when the file cannot be decoded; the picture is then empty.
+    // False when the file is not a regular file or cannot be decoded; the picture is then
+    // empty. A picture larger than its line can show is kept reduced, in proportion.
     bool Carica(const QString &file);
     void Svuota();
-    QSize DimensioneNaturale() const { return immagine.size(); }
+    // The picture's size in its file, as it would show upright.
+    QSize DimensioneNaturale() const { return naturale; }
+    const QImage &Immagine() const { return immagine; }
     void ImpostaTrascinabile(bool attivo);
     void ImpostaTinta(std::optional<QRect> area);
 
@@ -33,6 +37,7 @@ protected:
 
 private:
     QImage immagine;
+    QSize naturale;
     bool trascinabile = false;
     std::optional<QPoint> inizioTrascinamento;
     std::optional<QRect> tinta;

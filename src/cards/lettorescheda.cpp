@@ -1,6 +1,7 @@
 #include "cards/lettorescheda.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "cards/errorifile.h"
 
@@ -9,6 +10,11 @@ LettoreScheda::LettoreScheda(QString percorso) : percorso(std::move(percorso)) {
 LetturaScheda LettoreScheda::Leggi() const
 {
     QFile file(percorso);
+    // Only a regular file is opened: opening a FIFO waits for a writer that may never come,
+    // and a device may never stop giving bytes. A folder is refused the same way.
+    const QFileInfo info(percorso);
+    if (info.exists() && !info.isFile())
+        return {DescrizioneErroreFile(file, percorso, false), {}, {}};
     if (!file.open(QIODevice::ReadOnly))
         return {DescrizioneErroreFile(file, percorso, false), {}, {}};
     const QByteArray dati = file.read(DimensioneMassimaScheda);

@@ -10,7 +10,8 @@ class LettoreScheda {
 public:
     explicit LettoreScheda(QString percorso);
 
-    // errore describes an unreadable file as well as a malformed one.
+    // errore describes an unreadable file as well as a malformed one; anything but a regular
+    // file (a FIFO, a device, a folder) is refused unread.
     LetturaScheda Leggi() const;
 
 private:
