@@ -3,11 +3,13 @@
 #include <QPushButton>
 
 #include "app/piattaforma.h"
+#include "app/ritmoanimazioni.h"
 #include "app/statoprogramma.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/passataeventi.h"
 #include "cards/pitturariga.h"
 #include "cards/riga.h"
 #include "app/testo1252.h"
@@ -29,7 +31,7 @@ void Form1::NewRect()
 void Form1::AggiornaLayout()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
+    RitmoAnimazioni::PassaEventi();
     const TestataScheda &testata = stato.Testata;
     aspettoTessere.luce = VariaColore(testata.Colori.ColoreSfondo, 60);
     aspettoTessere.ombra = VariaColore(testata.Colori.ColoreSfondo, -60);
@@ -57,12 +59,18 @@ void Form1::AggiornaLayout()
     AggiornaTitolo();
     MostraPulsantiScorrimento(Geometria.RigheEccedono(NumeroRighe()));
     CmdSu_MouseDown();
-    for (Tessera *tessera : P1) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        tessera->sfondo = testata.Colori.ColoreSfondo;
-        tessera->Ridipingi();
+    // A card opened or cleared during an event pass brings tiles of its own, already coloured.
+    const int generazione = generazioneTessere;
+    PassataEventi passata;
+    for (std::size_t i = 0; i < P1.size(); ++i) {
+        passata.Passa(i + 1 == P1.size());
+        if (generazione != generazioneTessere)
+            break;
+        P1[i]->sfondo = testata.Colori.ColoreSfondo;
+        P1[i]->Ridipingi();
     }
-    stato.SchedaModificata = true;
+    if (generazione == generazioneTessere)
+        stato.SchedaModificata = true;
     QApplication::restoreOverrideCursor();
 }
 

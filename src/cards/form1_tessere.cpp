@@ -1,8 +1,5 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
-#include <algorithm>
 
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
@@ -12,14 +9,7 @@
 #include "cards/form1.h"
 #include "cards/generatorecasuale.h"
 #include "cards/lettere.h"
-
-namespace {
-// Tiles laid out without the fly-in let events run once a frame, and less often while a
-// pass takes longer than a frame: every pass repaints the heaps of tiles at their homes, so a
-// pass per tile would make long words take minutes, while this way the passes never take
-// more time than the laying out.
-constexpr qint64 Fotogramma = 16;
-} // namespace
+#include "cards/passataeventi.h"
 
 void Form1::SuonaEffetto(int indice, bool asincrono)
 {
@@ -35,9 +25,7 @@ bool Form1::Tessere(const QString &testo)
     const CaseTessere case_(screen()->geometry().width(), logicalDpiX() / 96.0);
     const int generazione = generazioneTessere;
     const QString invertito = InvertiTesto(testo);
-    QElapsedTimer orologio;
-    orologio.start();
-    qint64 prossimaPassata = Fotogramma;
+    PassataEventi passata;
 
     for (qsizetype i = 0; i < invertito.size(); ++i) {
         const QChar carattere = invertito[i];
@@ -49,12 +37,9 @@ bool Form1::Tessere(const QString &testo)
         tessera->show();
         if (!stato.AnimaTessere) {
             tessera->move(case_.Casa(carattere));
-            if (orologio.elapsed() >= prossimaPassata || i + 1 == invertito.size()) {
-                const qint64 inizio = orologio.elapsed();
-                QCoreApplication::processEvents();
-                const qint64 fine = orologio.elapsed();
-                prossimaPassata = fine + std::max(Fotogramma, fine - inizio);
-            }
+            // Events run once a frame rather than once a tile: 20 words of 255 letters took
+            // 12 s that way.
+            passata.Passa(i + 1 == invertito.size());
         } else {
             const int ritmo = stile == CaseTessere::Caduta ? RitmoAnimazioni::Caduta : RitmoAnimazioni::Scivolata;
             for (const QPoint &punto : case_.Percorso(stile, carattere)) {
