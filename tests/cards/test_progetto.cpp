@@ -11,6 +11,7 @@
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
+#include "cards/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 namespace {
@@ -272,6 +273,64 @@ private slots:
         case 2: QVERIFY(form.Scaricata()); break;
         case 3: QCOMPARE(form.P1.size(), std::size_t(11)); break;
         }
+    }
+
+    void cambioDiModoDuranteLaRicostruzione()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QWindow *finestra = form.windowHandle();
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        for (const char *parola : {"ALBERO", "FIORE"}) {
+            form.RigaAggiungi(QString::fromLatin1(parola), false);
+            form.Image1.back()->percorso = banco.Immagine(QString::fromLatin1(parola) + QStringLiteral(".png"));
+        }
+        banco.stato.SchedaModificata = false;
+        // Leaving project mode rebuilds the tiles; Ctrl+M comes again while they are being made.
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(1, [&] {
+            arrivato = true;
+            QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        });
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(arrivato);
+        // Whatever mode it ended in, buttons, background and words all show that one.
+        const bool progetto = banco.stato.ModoProgetto == 1;
+        QCOMPARE(form.Ck1->isChecked(), progetto);
+        for (int i : {0, 2, 4, 5})
+            QCOMPARE(form.Cmd[i]->isVisible(), progetto);
+        for (const Riga *riga : form.PicLine)
+            QCOMPARE(riga->parolaVisibile, progetto);
+        QCOMPARE(form.grab().toImage().pixelColor(5, 100),
+                 AQColor(progetto ? Form1::ColoreProgetto : Form1::ColoreGioco));
+    }
+
+    void aperturaDuranteIlRiordino()
+    {
+        // The layout refresh lets events run while it walks the tiles; a card opened then
+        // brings tiles of its own.
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QList<RigaDaSalvare> righe;
+        for (const char *parola : {"ALBERO", "FIORE", "MARE"})
+            righe.append({banco.Immagine(QString::fromLatin1(parola) + QStringLiteral(".png")), QString::fromLatin1(parola)});
+        TestataScheda testata;
+        testata.AnimaApertura = false;
+        const QString file = banco.stato.CartellaSchede + QStringLiteral("riordino.crd");
+        QVERIFY(SalvaScheda(file, testata, righe, QString(), banco.stato.CartellaBase).isEmpty());
+        banco.piattaforma.file.enqueue(SceltaFile{file, 0});
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(2, [&] {
+            arrivato = true;
+            QTest::keyClick(form.windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        });
+        form.SchedaNuova();
+        QVERIFY(arrivato);
+        QCOMPARE(form.P1.size(), std::size_t(15));
+        for (const Tessera *tessera : form.P1)
+            QCOMPARE(tessera->parentWidget(), &form);
     }
 
     void editorAlPrimoCtrlInvio()
