@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,18 @@ QImage Disegno(QSize dimensione)
             immagine.setPixel(x, y, qRgb(0, 0, 255));
     return immagine;
 }
+
+// The JPEG's bytes with an EXIF orientation of 6: shown turned a quarter clockwise.
+QByteArray ConOrientamento6(const QByteArray &jpeg)
+{
+    const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                                       "\x00\x00\x00\x00",
+                                       26);
+    const QByteArray app1 = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segmento("\xFF\xE1");
+    segmento.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xFF)).append(app1);
+    return jpeg.left(2) + segmento + jpeg.mid(2);
+}
 } // namespace
 
 class TestImmagineRiga : public QObject {
@@ -29,12 +42,14 @@ private slots:
         QTest::addColumn<QSize>("naturale");
         QTest::addColumn<int>("altezzaRiga");
         QTest::addColumn<QSize>("tenuta");
-        QTest::newRow("PNG a colori") << "a.png" << QImage::Format_RGB32 << QSize(1200, 600) << 50 << QSize(200, 100);
-        QTest::newRow("PNG a tavolozza") << "b.png" << QImage::Format_Indexed8 << QSize(600, 1200) << 60 << QSize(120, 240);
-        QTest::newRow("PNG a grigi") << "c.png" << QImage::Format_Grayscale8 << QSize(900, 300) << 50 << QSize(200, 66);
-        QTest::newRow("JPEG") << "d.jpg" << QImage::Format_RGB32 << QSize(1000, 1000) << 200 << QSize(800, 800);
-        QTest::newRow("poco più grande") << "e.png" << QImage::Format_RGB32 << QSize(260, 130) << 50 << QSize(200, 100);
-        QTest::newRow("piccola, intera") << "f.png" << QImage::Format_RGB32 << QSize(64, 32) << 50 << QSize(64, 32);
+        QTest::addColumn<bool>("girata");
+        QTest::newRow("PNG a colori") << "a.png" << QImage::Format_RGB32 << QSize(1200, 600) << 50 << QSize(200, 100) << false;
+        QTest::newRow("PNG a tavolozza") << "b.png" << QImage::Format_Indexed8 << QSize(600, 1200) << 60 << QSize(120, 240) << false;
+        QTest::newRow("PNG a grigi") << "c.png" << QImage::Format_Grayscale8 << QSize(900, 300) << 50 << QSize(200, 66) << false;
+        QTest::newRow("JPEG") << "d.jpg" << QImage::Format_RGB32 << QSize(1000, 1000) << 200 << QSize(800, 800) << false;
+        QTest::newRow("JPEG girato dall'EXIF") << "e.jpg" << QImage::Format_RGB32 << QSize(1000, 500) << 50 << QSize(100, 200) << true;
+        QTest::newRow("poco più grande") << "f.png" << QImage::Format_RGB32 << QSize(260, 130) << 50 << QSize(200, 100) << false;
+        QTest::newRow("piccola, intera") << "g.png" << QImage::Format_RGB32 << QSize(64, 32) << 50 << QSize(64, 32) << false;
     }
 
     void TenutaRidotta()
@@ -44,19 +59,28 @@ private slots:
         QFETCH(QSize, naturale);
         QFETCH(int, altezzaRiga);
         QFETCH(QSize, tenuta);
+        QFETCH(bool, girata);
         QTemporaryDir cartella;
         const QString file = cartella.filePath(nome);
         QVERIFY(Disegno(naturale).convertToFormat(formato).save(file));
+        if (girata) {
+            QFile jpeg(file);
+            QVERIFY(jpeg.open(QIODevice::ReadWrite));
+            const QByteArray girato = ConOrientamento6(jpeg.readAll());
+            QVERIFY(jpeg.seek(0) && jpeg.write(girato) == girato.size());
+        }
 
         QWidget riga;
         riga.resize(700, altezzaRiga);
         ImmagineRiga immagine(&riga);
         QVERIFY(immagine.Carica(file));
-        QCOMPARE(immagine.DimensioneNaturale(), naturale);
+        QCOMPARE(immagine.DimensioneNaturale(), girata ? naturale.transposed() : naturale);
         QCOMPARE(immagine.Immagine().size(), tenuta);
-        const QColor sinistra = immagine.Immagine().pixelColor(tenuta.width() / 4, tenuta.height() / 2);
-        const QColor destra = immagine.Immagine().pixelColor(tenuta.width() * 3 / 4, tenuta.height() / 2);
-        // Red is lighter than blue, in colour and in grey alike.
+        // The file's left half shows at the top once turned. Red is lighter than blue, in
+        // colour and in grey alike.
+        const int w = tenuta.width(), h = tenuta.height();
+        const QColor sinistra = immagine.Immagine().pixelColor(girata ? QPoint(w / 2, h / 4) : QPoint(w / 4, h / 2));
+        const QColor destra = immagine.Immagine().pixelColor(girata ? QPoint(w / 2, h * 3 / 4) : QPoint(w * 3 / 4, h / 2));
         QVERIFY2(qGray(sinistra.rgb()) > qGray(destra.rgb()) + 20, qPrintable(sinistra.name() + u' ' + destra.name()));
     }
 };
