@@ -5,8 +5,9 @@
 #include "app/ritmoanimazioni.h"
 
 namespace {
+// Milliseconds: one frame of a 60 Hz screen.
 constexpr qint64 Fotogramma = 16;
-}
+} // namespace
 
 PassataEventi::PassataEventi() : prossima(Fotogramma)
 {
