@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "cards/errorifile.h"
 
@@ -17,7 +18,8 @@ LetturaScheda LettoreScheda::Leggi() const
         return {DescrizioneErroreFile(file, percorso, false), {}, {}};
     if (!file.open(QIODevice::ReadOnly))
         return {DescrizioneErroreFile(file, percorso, false), {}, {}};
-    const QByteArray dati = file.read(DimensioneMassimaScheda);
+    // Only what the file holds: reserving the whole limit for every card read costs more than the read.
+    const QByteArray dati = file.read(std::min<qint64>(file.size(), DimensioneMassimaScheda));
     if (file.error() != QFileDevice::NoError)
         return {DescrizioneErroreFile(file, percorso, false), {}, {}};
     return DecodificaScheda(dati);
