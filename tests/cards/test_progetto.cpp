@@ -24,6 +24,16 @@ QStringList Parole(const Form1 &form)
     return parole;
 }
 
+// Project mode on a started bench, with a line for each word, each with its picture.
+void RigheInProgetto(BancoForm1 &banco, const QStringList &parole)
+{
+    QTest::keyClick(banco.form->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+    for (const QString &parola : parole) {
+        banco.form->RigaAggiungi(parola, false);
+        banco.form->Image1.back()->percorso = banco.Immagine(parola + QStringLiteral(".png"));
+    }
+}
+
 QStringList Immagini(const Form1 &form)
 {
     QStringList immagini;
@@ -281,11 +291,7 @@ private slots:
         banco.Avvia();
         Form1 &form = *banco.form;
         QWindow *finestra = form.windowHandle();
-        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
-        for (const char *parola : {"ALBERO", "FIORE"}) {
-            form.RigaAggiungi(QString::fromLatin1(parola), false);
-            form.Image1.back()->percorso = banco.Immagine(QString::fromLatin1(parola) + QStringLiteral(".png"));
-        }
+        RigheInProgetto(banco, {QStringLiteral("ALBERO"), QStringLiteral("FIORE")});
         banco.stato.SchedaModificata = false;
         // Leaving project mode rebuilds the tiles; Ctrl+M comes again while they are being made.
         bool arrivato = false;
@@ -342,8 +348,7 @@ private slots:
         banco.Avvia();
         Form1 &form = *banco.form;
         QWindow *finestra = form.windowHandle();
-        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
-        form.RigaAggiungi(QStringLiteral("ORSO"), false);
+        RigheInProgetto(banco, {QStringLiteral("ORSO")});
         form.Form_KeyUp(Qt::Key_Return, 2);
         QVERIFY(form.Text1->isVisible());
         QTest::keyClicks(form.Text1, QStringLiteral("orsetto"));
@@ -367,8 +372,7 @@ private slots:
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
-        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
-        form.RigaAggiungi(QStringLiteral("SOLE"), false);
+        RigheInProgetto(banco, {QStringLiteral("SOLE")});
         if (titolo)
             banco.Clic(form.PicDes);
         else
