@@ -1,0 +1,43 @@
+#include <QTest>
+
+#include "drawing/adattabase.h"
+
+class TestAdattaBase : public QObject {
+    Q_OBJECT
+private slots:
+    void adatta_data();
+    void adatta();
+};
+
+void TestAdattaBase::adatta_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("immagine");
+    QTest::addColumn<QRect>("atteso");
+    QTest::newRow("più piccola, centrata") << QSize(800, 500) << QSize(400, 300) << QRect(200, 100, 400, 300);
+    QTest::newRow("grande quanto l'area") << QSize(800, 500) << QSize(800, 500) << QRect(0, 0, 800, 500);
+    // Halves go to the even neighbour: 233.5 and 1.5 up, 232.5 and 2.5 down.
+    QTest::newRow("metà in su") << QSize(800, 500) << QSize(333, 497) << QRect(234, 2, 333, 497);
+    QTest::newRow("metà in giù") << QSize(800, 500) << QSize(335, 495) << QRect(232, 2, 335, 495);
+    // Larger than the area: equal overflow on both sides.
+    QTest::newRow("più grande dell'area") << QSize(600, 400) << QSize(800, 500) << QRect(-100, -50, 800, 500);
+    QTest::newRow("più grande, metà") << QSize(600, 400) << QSize(701, 403) << QRect(-50, -2, 701, 403);
+    QTest::newRow("nessuna immagine") << QSize(800, 500) << QSize(0, 0) << QRect(400, 250, 0, 0);
+}
+
+void TestAdattaBase::adatta()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, immagine);
+    QFETCH(QRect, atteso);
+    const QRect posto = AdattaBase(area, immagine);
+    QCOMPARE(posto, atteso);
+    if (!immagine.isEmpty()) {
+        // The overflow, or the margin, is the same on both sides, give or take the rounding.
+        QVERIFY(qAbs(posto.left() - (area.width() - posto.left() - posto.width())) <= 1);
+        QVERIFY(qAbs(posto.top() - (area.height() - posto.top() - posto.height())) <= 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAdattaBase)
+#include "test_adattabase.moc"
