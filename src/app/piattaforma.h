@@ -3,13 +3,16 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPainter;
 
 #include "app/colori.h"
 
@@ -51,6 +54,13 @@ struct VoceMenu {
     bool operator==(const VoceMenu &) const = default;
 };
 
+// Paints one page. The painter's device covers the printable area, whose size in millimetres
+// is given, so millimetres turn into device units by the ratio of the two widths.
+using DisegnaPagina = std::function<void(QPainter &pittore, QSizeF areaMm)>;
+
+// A page written to a PDF file is A4 portrait with the margins of a common printer.
+inline constexpr QSizeF AreaPdfMm(200, 287);
+
 class Piattaforma {
 public:
     virtual ~Piattaforma() = default;
@@ -82,4 +92,39 @@ public:
     virtual void CopiaImmagine(const QImage &immagine) = 0;
     virtual bool ApriIndirizzo(const QUrl &indirizzo) = 0;
     virtual bool MostraGuida(const QString &fileGuida) = 0;
+
+    // Printers. Without an override the system has none and nothing can be written.
+    // The printers' names, the one pages go to first.
+    virtual QStringList Stampanti() { return {}; }
+    // The first printer with a name, "" when there is none.
+    QString PrimaStampante()
+    {
+        const QStringList nomi = Stampanti();
+        for (const QString &nome : nomi)
+            if (!nome.isEmpty())
+                return nome;
+        return {};
+    }
+    // The printable area of a portrait page, so a page can be laid out before anything prints.
+    virtual QSizeF AreaStampabile(const QString &) { return {}; }
+    // Each returns the description of what went wrong, nullopt when the page went out.
+    virtual std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &)
+    {
+        return ErroreStampante(stampante);
+    }
+    // The page on A4 portrait, its printable area AreaPdfMm.
+    virtual std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &)
+    {
+        return ErroreFile(percorso);
+    }
+
+protected:
+    static QString ErroreStampante(const QString &stampante)
+    {
+        return QStringLiteral("La stampante %1 non risponde.").arg(stampante);
+    }
+    static QString ErroreFile(const QString &percorso)
+    {
+        return QStringLiteral("Non riesco a scrivere il file %1.").arg(percorso);
+    }
 };

@@ -11,7 +11,12 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPluginLoader>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <algorithm>
 
@@ -39,6 +44,28 @@ QMessageBox::StandardButtons PulsantiQt(Pulsanti pulsanti)
     case Pulsanti::SiNoAnnulla: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// A painter on the device that hands it to the page from the top-left of the printable area;
+// the error description when it cannot start or finish.
+std::optional<QString> DisegnaSu(QPagedPaintDevice &dispositivo, QSizeF areaMm, const DisegnaPagina &disegna,
+                                 const QString &errore)
+{
+    QPainter pittore;
+    if (!pittore.begin(&dispositivo))
+        return errore;
+    disegna(pittore, areaMm);
+    if (!pittore.end())
+        return errore;
+    return std::nullopt;
+}
+
+// The layout is meant for portrait pages, on the paper the printer is set up with.
+void Prepara(QPrinter &stampante, const QString &nome)
+{
+    stampante.setPrinterName(nome);
+    stampante.setPageOrientation(QPageLayout::Portrait);
+    stampante.setFullPage(false);
 }
 
 // An empty title means the program's own, as the platform's boxes show by default.
@@ -217,4 +244,49 @@ int PiattaformaQt::EseguiDialogo(QDialog &dialogo)
 bool PiattaformaQt::MostraGuida(const QString &fileGuida)
 {
     return QFileInfo::exists(fileGuida) && QDesktopServices::openUrl(QUrl::fromLocalFile(fileGuida));
+}
+
+QStringList PiattaformaQt::Stampanti()
+{
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    if (nomi.removeAll(predefinita) > 0)
+        nomi.prepend(predefinita);
+    return nomi;
+}
+
+QSizeF PiattaformaQt::AreaStampabile(const QString &stampante)
+{
+    QPrinter carta(QPrinter::HighResolution);
+    Prepara(carta, stampante);
+    return carta.pageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
+std::optional<QString> PiattaformaQt::StampaPagina(const QString &stampante, const DisegnaPagina &disegna)
+{
+    QPrinter carta(QPrinter::HighResolution);
+    Prepara(carta, stampante);
+    carta.setDocName(QGuiApplication::applicationDisplayName());
+    const std::optional<QString> errore = DisegnaSu(carta, carta.pageLayout().paintRect(QPageLayout::Millimeter).size(),
+                                                    disegna, ErroreStampante(stampante));
+    if (!errore && carta.printerState() == QPrinter::Error)
+        return ErroreStampante(stampante);
+    return errore;
+}
+
+std::optional<QString> PiattaformaQt::ScriviPdf(const QString &percorso, const DisegnaPagina &disegna)
+{
+    return PaginaPdf(percorso, disegna);
+}
+
+std::optional<QString> PiattaformaQt::PaginaPdf(const QString &percorso, const DisegnaPagina &disegna)
+{
+    QPdfWriter pdf(percorso);
+    pdf.setCreator(QGuiApplication::applicationDisplayName());
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const double margine = (a4.width() - AreaPdfMm.width()) / 2;
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter));
+    pdf.setResolution(600);
+    return DisegnaSu(pdf, AreaPdfMm, disegna, ErroreFile(QDir::toNativeSeparators(percorso)));
 }

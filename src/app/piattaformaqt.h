@@ -13,7 +13,8 @@
 class UscitaAudio;
 
 // The platform services on Qt: standard dialogs (never the native ones, so they look and
-// behave the same everywhere), the audio plugin, the clipboard and the desktop services.
+// behave the same everywhere), the audio plugin, the system's printers, the clipboard and
+// the desktop services.
 // Destroy it before the application object, since it may hold an audio output.
 class PiattaformaQt : public Piattaforma {
 public:
@@ -24,6 +25,9 @@ public:
     explicit PiattaformaQt(const std::array<QByteArray, 6> &suoni, QWidget *proprietario = nullptr,
                            const QStringList &cartelleAudio = CartelleAudio());
     ~PiattaformaQt() override;
+
+    // ScriviPdf's writer, shared with services that only pretend to print.
+    static std::optional<QString> PaginaPdf(const QString &percorso, const DisegnaPagina &disegna);
 
     // The main window is made after the services, so its dialogs' owner is given later.
     void ImpostaProprietario(QWidget *finestra);
@@ -41,6 +45,10 @@ public:
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     bool MostraGuida(const QString &fileGuida) override;
+    QStringList Stampanti() override;
+    QSizeF AreaStampabile(const QString &stampante) override;
+    std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna) override;
+    std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &disegna) override;
 
 private:
     QWidget *Proprietario() const;

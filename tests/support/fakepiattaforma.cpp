@@ -1,6 +1,10 @@
 #include "support/fakepiattaforma.h"
 
 #include <QDialog>
+#include <QPainter>
+#include <utility>
+
+#include "app/piattaformaqt.h"
 
 namespace {
 template <typename T> T Prossima(QQueue<T> &coda, T seVuota)
@@ -131,4 +135,41 @@ bool FakePiattaforma::MostraGuida(const QString &fileGuida)
 {
     Registra({QStringLiteral("MostraGuida"), {fileGuida}});
     return true;
+}
+
+QStringList FakePiattaforma::Stampanti()
+{
+    Registra({QStringLiteral("Stampanti"), {}});
+    return stampanti;
+}
+
+QSizeF FakePiattaforma::AreaStampabile(const QString &stampante)
+{
+    Registra({QStringLiteral("AreaStampabile"), {stampante}});
+    return areaStampabile;
+}
+
+std::optional<QString> FakePiattaforma::StampaPagina(const QString &stampante, const DisegnaPagina &disegna)
+{
+    Registra({QStringLiteral("StampaPagina"), {stampante}});
+    if (erroreStampa)
+        return std::exchange(erroreStampa, std::nullopt);
+    QImage pagina((areaStampabile * PixelPerMm).toSize(), QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    // Fonts take their size from the page's resolution, as on paper.
+    pagina.setDotsPerMeterX(PixelPerMm * 1000);
+    pagina.setDotsPerMeterY(PixelPerMm * 1000);
+    QPainter pittore(&pagina);
+    disegna(pittore, areaStampabile);
+    pittore.end();
+    pagineStampate.append(pagina);
+    return std::nullopt;
+}
+
+std::optional<QString> FakePiattaforma::ScriviPdf(const QString &percorso, const DisegnaPagina &disegna)
+{
+    Registra({QStringLiteral("ScriviPdf"), {percorso}});
+    if (erroreStampa)
+        return std::exchange(erroreStampa, std::nullopt);
+    return PiattaformaQt::PaginaPdf(percorso, disegna);
 }

@@ -36,6 +36,15 @@ public:
     std::function<void(const Chiamata &)> allaChiamata;
     QImage appunti;
 
+    // The system's printers, their printable area and the failure of the next page printed or
+    // written, cleared once reported.
+    QStringList stampanti;
+    QSizeF areaStampabile{200, 287};
+    std::optional<QString> erroreStampa;
+    // Every page printed, painted on white paper at this resolution.
+    static constexpr int PixelPerMm = 4;
+    QList<QImage> pagineStampate;
+
     // Calls of one kind, in order.
     QList<Chiamata> DiTipo(const QString &tipo) const;
     // The messages shown, as "text|title|icon".
@@ -54,6 +63,11 @@ public:
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     bool MostraGuida(const QString &fileGuida) override;
+    QStringList Stampanti() override;
+    QSizeF AreaStampabile(const QString &stampante) override;
+    // Both record the call; the PDF file is really written, so tests can read it back.
+    std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna) override;
+    std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &disegna) override;
 
 private:
     void Registra(Chiamata chiamata);
