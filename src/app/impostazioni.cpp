@@ -75,8 +75,9 @@ void LeggiImpostazioni(WRini &ini, StatoProgramma &stato)
         stato.ColoreTrasparente = *n;
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("SfondoBMP"))))
         stato.SfondoBmp = *n;
+    // A hand-edited negative limit keeps no history, as 0 does.
     if (const auto n = NumeroIni<qint16>(Leggi(ini, editor, QStringLiteral("LivelliUndo"))))
-        stato.LivelliUndo = *n;
+        stato.LivelliUndo = std::max<int>(0, *n);
 }
 
 void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato)

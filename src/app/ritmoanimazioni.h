@@ -14,6 +14,8 @@ inline constexpr int Scivolata = 4;
 // pixel at a time, and a wrong tile flying back along the way it was dragged.
 inline constexpr int Incastro = 250;
 inline constexpr int Ritorno = 300;
+// The airbrush sprays one burst per step while its button is held.
+inline constexpr int Aerografo = 50;
 
 void Passo(int millisecondi);
 

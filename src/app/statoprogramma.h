@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/colori.h"
+#include "app/statodisegno.h"
 #include "cards/testatascheda.h"
 
 // The program-wide state, one instance for the whole run, with its start values.
@@ -33,4 +34,8 @@ struct StatoProgramma {
     Colore ColoreTrasparente = RGB(85, 106, 142);
     Colore SfondoBmp = RGB(192, 192, 192);
     int LivelliUndo = 50;
+
+    StatoDisegno Disegno;
+    int StrumentoCorrente = Strumento::Matita;
+    int StrumentoPrecedente = Strumento::Matita;
 };

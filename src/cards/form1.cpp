@@ -12,12 +12,14 @@
 #include "app/glifi.h"
 #include "app/modificatori.h"
 #include "app/statoprogramma.h"
+#include "app/tasti.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/generatorecasuale.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
+#include "drawing/lavagnadisegno.h"
 
 Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     : stato(stato)
@@ -44,6 +46,8 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
 
     CreaScorrimento();
     CreaBarra();
+    lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *this,
+                                               [] { return GeneratoreCasuale::Programma().Prossimo(); });
 
     PicLine.push_back(NuovaRiga(0));
     P1.push_back(new Tessera(this, aspettoTessere));
@@ -124,10 +128,11 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
     if (destinatario != primo || destinatario->window() != this)
         return false;
     const auto *tasto = static_cast<QKeyEvent *>(evento);
+    const int codice = CodiceTasto(*tasto);
     const int modificatori = ValoreModificatori(tasto->modifiers());
     if (tipo == QEvent::KeyPress) {
-        modificatoriPressione[tasto->key()] = modificatori;
-        if (Form_KeyDown(tasto->key(), modificatori))
+        modificatoriPressione[codice] = modificatori;
+        if (Form_KeyDown(codice, modificatori))
             return true;
         // Characters typed while the editor is closed go to the exercise.
         if (tasto->text().size() != 1 || EditorAperto())
@@ -137,11 +142,11 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
     }
     // A shortcut counts with the modifiers held when its key went down: Ctrl let go a moment
     // before the letter still means Ctrl+letter.
-    const int allaPressione = modificatoriPressione.value(tasto->key(), modificatori);
+    const int allaPressione = modificatoriPressione.value(codice, modificatori);
     if (tasto->isAutoRepeat())
         return false;
-    modificatoriPressione.remove(tasto->key());
-    return Form_KeyUp(tasto->key(), allaPressione);
+    modificatoriPressione.remove(codice);
+    return Form_KeyUp(codice, allaPressione);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -176,6 +181,8 @@ void Form1::mouseMoveEvent(QMouseEvent *evento)
     const QPoint p = evento->position().toPoint();
     Form_MouseMove(static_cast<int>(evento->buttons()), ValoreModificatori(evento->modifiers()), p.x(), p.y());
 }
+
+void Form1::mouseDoubleClickEvent(QMouseEvent *) { Form_DblClick(); }
 
 void Form1::mouseReleaseEvent(QMouseEvent *evento)
 {

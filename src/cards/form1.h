@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/colori.h"
@@ -15,10 +16,12 @@
 #include "cards/geometriascheda.h"
 #include "cards/sequenzacasuale.h"
 #include "cards/tessera.h"
+#include "drawing/schedaperdisegno.h"
 
 class AreaScheda;
 class EditorParola;
 class ImmagineRiga;
+class LavagnaDisegno;
 class Piattaforma;
 class QAbstractButton;
 class QLabel;
@@ -30,7 +33,7 @@ struct StatoProgramma;
 
 // The main window: full screen, borderless, with its own close and minimise glyphs, the
 // toolbar, the card area with its lines and the letter tiles.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public SchedaPerDisegno {
     Q_OBJECT
 public:
     static constexpr Colore ColoreGioco = 16120570;    // play-mode background
@@ -101,12 +104,18 @@ public:
     void FermaScorrimento();
     void Timer1_Timer();
 
+    // The background button: the drawing instead of the lines, or the lines again.
+    void Ck2_Click();
+    void Form_DblClick();
+
     void SfondoForm(Colore colore);
     void Form_MouseMove(int pulsante, int modificatori, int x, int y);
     void Form_MouseUp(int pulsante, int modificatori, int x, int y);
     // True when the key was handled and must not reach the control with the focus.
     bool Form_KeyDown(int tasto, int modificatori);
     bool Form_KeyUp(int tasto, int modificatori);
+    // The release rows that do not belong to the drawing board.
+    bool TastoRilasciatoScheda(int tasto, int modificatori);
 
     // True once the window has closed for good; a quit asked before the event loop ran is
     // seen here.
@@ -120,6 +129,16 @@ public:
     // A tile is placed in a line when the line owns it.
     int TesserePosate(int k) const;
 
+    LavagnaDisegno *Lavagna() const { return lavagna.get(); }
+
+    // What the drawing board asks of the card screen.
+    QWidget *FinestraScheda() override { return this; }
+    QWidget *AreaDisegno() override;
+    int SinistraAiuto() const override;
+    void MostraRigheConImmagine() override;
+    void TastoRilasciatoAltrove(int tasto, int modificatori) override { Form_KeyUp(tasto, modificatori); }
+    int Shuffle(int inferiore, int superiore) override { return sequenza.Shuffle(inferiore, superiore); }
+
 signals:
     void PrimoFotogramma();
 
@@ -132,6 +151,7 @@ public:
     std::array<QPushButton *, 6> Cmd{};
     QPushButton *Check1 = nullptr;
     QPushButton *Ck1 = nullptr;
+    QPushButton *Ck2 = nullptr;
     std::vector<Riga *> PicLine;
     std::vector<ImmagineRiga *> Image1;
     std::vector<Tessera *> P1;
@@ -155,6 +175,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
 
 private:
     void CreaBarra();
@@ -197,4 +218,5 @@ private:
     QFont carattereParole;
     // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
     int generazioneTessere = 0;
+    std::unique_ptr<LavagnaDisegno> lavagna;
 };

@@ -13,6 +13,7 @@
 #include "cards/form1.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
+#include "drawing/lavagnadisegno.h"
 
 void Form1::Form_Load(const QStringList &argomenti)
 {
@@ -85,6 +86,9 @@ void Form1::Form_Unload()
     scaricata = true;
     // Stops any animation under way: nobody is left to watch it.
     ++generazioneTessere;
+    lavagna->Interrompi();
+    // Closed here, by the program: the palette's own close would ask about the drawing.
+    lavagna->ChiudiTavolozza();
     hide();
     ScriviImpostazioni(ini, stato);
     QFile::remove(stato.FileTemporaneo);

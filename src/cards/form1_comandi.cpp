@@ -13,6 +13,7 @@
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/vocimenu.h"
+#include "drawing/lavagnadisegno.h"
 
 namespace {
 struct VoceBarra {
@@ -49,8 +50,11 @@ void Form1::CreaBarra()
     Cmd[4] = PulsanteBarra(this, {215, "aggiungi", "Aggiungi linea     Ctrl+A"}, false);
     Cmd[5] = PulsanteBarra(this, {256, "elimina", "Elimina linea     Ctrl+E"}, false);
     Cmd[2] = PulsanteBarra(this, {297, "salva", "Salva scheda     Ctrl+S"}, false);
+    Ck2 = PulsanteBarra(this, {338, "sfondo", "Immagine sfondo     Ctrl+D"}, true);
     for (int i : {0, 2, 4, 5})
         Cmd[i]->hide();
+    Ck2->hide();
+    connect(Ck2, &QPushButton::clicked, this, &Form1::Ck2_Click);
     for (int i = 0; i < static_cast<int>(Cmd.size()); ++i)
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     connect(Check1, &QPushButton::clicked, this, &Form1::Check1_Click);
@@ -149,11 +153,13 @@ void Form1::CambiaModo(int modificatori)
         Ck1->setChecked(true);
         for (int i : {0, 2, 4, 5})
             Cmd[i]->show();
+        Ck2->show();
         SfondoForm(ColoreProgetto);
         return;
     }
 
     NascondiEditor();
+    lavagna->ChiudiTavolozza();
     if (HaRighe()) {
         for (Riga *riga : PicLine)
             riga->show();
@@ -181,7 +187,11 @@ void Form1::CambiaModo(int modificatori)
     }
     SelezionaRiga(0);
     Ck1->setChecked(false);
+    if (Ck2->isChecked())
+        Ck2->click();
     for (int i : {0, 2, 4, 5})
         Cmd[i]->hide();
+    Ck2->hide();
     SfondoForm(ColoreGioco);
+    lavagna->MostraSfondo(false);
 }

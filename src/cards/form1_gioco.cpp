@@ -12,6 +12,7 @@
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/riga.h"
+#include "drawing/lavagnadisegno.h"
 #include "about/form2.h"
 
 namespace {
@@ -204,6 +205,7 @@ void Form1::ParolaCompleta(int k)
 void Form1::RigaFinita(int k)
 {
     PicLine[k]->hide();
+    lavagna->RigaCompletata();
     // The keyboard moves on to the next unfinished word: below, else above.
     if (k == RigaCorrente) {
         for (int i = k + 1; i < NumeroRighe(); ++i)
@@ -213,8 +215,10 @@ void Form1::RigaFinita(int k)
             if (!PicLine[i]->isHidden())
                 return SelezionaRiga(i);
     }
-    if (Completata())
+    if (Completata()) {
+        lavagna->SchedaCompletata();
         ShowPal();
+    }
 }
 
 void Form1::CheckName(int k)
@@ -236,4 +240,5 @@ void Form1::ShowPal()
     SuonaEffetto(4, true);
     Form2 complimenti(this);
     piattaforma.EseguiDialogo(complimenti);
+    lavagna->MostraTavolozza();
 }

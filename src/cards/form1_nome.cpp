@@ -10,6 +10,7 @@
 #include "cards/immaginariga.h"
 #include "cards/maschereimmagini.h"
 #include "cards/regoleparola.h"
+#include "drawing/lavagnadisegno.h"
 
 void Form1::TogliEtichette()
 {
@@ -75,6 +76,7 @@ void Form1::AutoFill(const QString &nome)
         if (stato.ImmaginiProporzionate || PercorsoIcona(percorso))
             ApplicaAdattamento(k);
     }
+    lavagna->LoadBase(QString());
     QApplication::restoreOverrideCursor();
     if (!Tessere(testo))
         return;

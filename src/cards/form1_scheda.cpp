@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCursor>
+#include <QPushButton>
 
 #include "app/finestre.h"
 #include "app/finestrafile.h"
@@ -19,6 +20,7 @@
 #include "cards/tessera.h"
 #include "cards/testatascheda.h"
 #include "cards/titoloscheda.h"
+#include "drawing/lavagnadisegno.h"
 
 namespace {
 // The wait pointer for the life of a long operation.
@@ -63,6 +65,7 @@ void Form1::SchedaNuova()
     PuntatoreAttesa attesa;
     QCoreApplication::processEvents();
     SchedaScarica(false);
+    lavagna->LoadBase(QString());
     CaricaValori();
     stato.Testata.ImmagineSfondo.clear();
     stato.PercorsoScheda.clear();
@@ -99,6 +102,8 @@ bool Form1::SchedaCarica(QString percorso)
     stato.Testata = lettura.testata;
     stato.Testata.Testi[0] = TitoloLetto(lettura.testata.Testi[0]);
     AggiornaLayout();
+    if (Ck2->isChecked())
+        Ck2->click();
 
     CaricamentoScheda caricamento(piattaforma, stato.CartellaBase, stato.MaxRighe);
     caricamento.CaricaRighe(lettura.righe, [this](const QString &immagine, const QString &parola) {
@@ -115,6 +120,7 @@ bool Form1::SchedaCarica(QString percorso)
         return true;
     });
 
+    lavagna->LoadBase(stato.Testata.ImmagineSfondo);
     stato.AnimaTessere = stato.Testata.AnimaApertura;
     stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
@@ -157,7 +163,7 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
     for (int k = 0; k < NumeroRighe(); ++k)
         righe.append({Image1[k]->percorso, PicLine[k]->parola});
     const QString errore =
-        SalvaScheda(conNome, stato.Testata, righe, stato.Testata.ImmagineSfondo, stato.CartellaBase);
+        SalvaScheda(conNome, stato.Testata, righe, lavagna->PercorsoSfondo(), stato.CartellaBase);
     if (!errore.isEmpty()) {
         attesa.reset();
         // The card keeps its path and stays modified, so nothing is lost.
@@ -173,7 +179,10 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
 
 void Form1::SchedaScarica(bool soloTessere)
 {
+    if (!soloTessere)
+        lavagna->ChiudiTavolozza();
     NascondiEditor();
+    lavagna->CartaScaricata(Ck2->isChecked());
     for (Riga *riga : PicLine)
         riga->ImpostaTinta(std::nullopt);
     TogliEtichette();

@@ -1,8 +1,11 @@
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/glifi.h"
+#include "app/statoprogramma.h"
 #include "cards/form1.h"
+#include "drawing/lavagnadisegno.h"
 
 namespace {
 const QColor GrigioGlifi = AQColor(0x949494);
@@ -56,8 +59,15 @@ void Form1::Form_MouseMove(int, int, int x, int y)
 
 void Form1::Form_MouseUp(int pulsante, int, int x, int y)
 {
-    if (pulsante == Qt::RightButton)
+    if (pulsante == Qt::RightButton) {
+        if (stato.ModoProgetto != 1)
+            return;
+        // Item 3 opens the icon editor, which is not there yet.
+        if (MostraMenu(x, y, {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone...")}) == 1
+            && lavagna->SfondoAggiungi() && !Ck2->isChecked())
+            Ck2->click();
         return;
+    }
     const QPoint p(x, y);
     if (RettChiudi.ContieneStretto(p))
         close();

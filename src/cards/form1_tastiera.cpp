@@ -1,6 +1,9 @@
+#include <QPushButton>
+
 #include "app/piattaforma.h"
 #include "app/statoprogramma.h"
 #include "cards/form1.h"
+#include "drawing/lavagnadisegno.h"
 
 namespace {
 constexpr int SoloCtrl = 2;
@@ -17,6 +20,11 @@ bool Form1::Form_KeyDown(int tasto, int modificatori)
         return true;
     }
     switch (tasto) {
+    case Qt::Key_C:
+        if (modificatori != SoloCtrl || !lavagna->TavolozzaAperta())
+            return false;
+        lavagna->CopiaDisegno();
+        return true;
     case Qt::Key_Escape:
         close();
         return true;
@@ -64,6 +72,11 @@ bool Form1::Form_KeyUp(int tasto, int modificatori)
         case Qt::Key_S:
             SchedaSalva(QString(), false);
             return true;
+        case Qt::Key_D:
+            lavagna->SfondoAggiungi();
+            if (!Ck2->isChecked())
+                Ck2->click();
+            return true;
         }
         if (Invio(tasto)) {
             SpostaTxt(RigaCorrente);
@@ -71,6 +84,13 @@ bool Form1::Form_KeyUp(int tasto, int modificatori)
         }
         return false;
     }
+    const bool gestito = lavagna->TastoRilasciato(tasto) || TastoRilasciatoScheda(tasto, modificatori);
+    lavagna->DopoTasto();
+    return gestito;
+}
+
+bool Form1::TastoRilasciatoScheda(int tasto, int modificatori)
+{
     if (Invio(tasto) && stato.ModoProgetto == 0) {
         // Ctrl+Shift+Alt+Enter places the next letter; a plain Enter makes its tile blink.
         if (modificatori == 7)

@@ -12,8 +12,6 @@ constexpr Colore Bianco = RGB(255, 255, 255);
 constexpr int SoloCtrl = 2;
 constexpr int SoloAlt = 4;
 
-QPoint InPixel(QPointF punto) { return QPoint(Arrotonda(punto.x()), Arrotonda(punto.y())); }
-
 // A round pen: an odd width is centred on the pixel's centre, an even one on its top-left corner,
 // so a dot or line covers exactly `tratto` pixels across.
 void PreparaPenna(QPainter &pittore, int tratto, Colore colore)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/arrotonda.h"
 #include "app/colori.h"
 #include "app/rett.h"
 
@@ -14,6 +15,9 @@
 
 // The persistent image's format: the fill and the pixel tools work on its 32-bit words.
 constexpr QImage::Format FormatoDisegno = QImage::Format_RGB32;
+
+// The pixel under a mouse position.
+inline QPoint InPixel(QPointF punto) { return QPoint(Arrotonda(punto.x()), Arrotonda(punto.y())); }
 
 // The colour at a pixel, -1 outside the image.
 Colore ColoreInPunto(const QImage &immagine, QPoint punto);

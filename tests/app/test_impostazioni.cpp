@@ -114,8 +114,8 @@ private slots:
         QTest::newRow("MaxItem -4 held to 1") << QByteArray("[SETTING]\nMaxItem=-4\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50;
         QTest::newRow("16-bit keys past 16 bits")
             << QByteArray("[SETTING]\nMaxItem=32768\nAdjust=0\n[EDITOR]\nLivelliUndo=-32769\n") << 5 << false << 7 << 9333333 << 12632256 << 3;
-        QTest::newRow("16-bit keys at their limits")
-            << QByteArray("[SETTING]\nMaxItem=32767\nAdjust=0\n[EDITOR]\nLivelliUndo=-32768\n") << 5 << false << 255 << 9333333 << 12632256 << -32768;
+        QTest::newRow("16-bit keys at their limits, a negative undo limit as 0")
+            << QByteArray("[SETTING]\nMaxItem=32767\nAdjust=0\n[EDITOR]\nLivelliUndo=-32768\n") << 5 << false << 255 << 9333333 << 12632256 << 0;
         QTest::newRow("32-bit keys past 32 bits")
             << QByteArray("[PATH]\nCount=2147483648\n[SETTING]\nAdjust=0\n[EDITOR]\nTrasparente=-2147483649\n") << 5 << false << 20 << 1 << 12632256 << 50;
     }

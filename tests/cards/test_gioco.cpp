@@ -11,16 +11,10 @@
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/salvataggioscheda.h"
+#include "support/azioniform1.h"
 #include "support/bancoform1.h"
 
 namespace {
-// Types a character as a keyboard does; accented letters need the explicit text.
-void Digita(QWidget *destinatario, QChar carattere)
-{
-    QTest::sendKeyEvent(QTest::Click, destinatario, Qt::Key(carattere.toUpper().unicode()), QString(carattere),
-                        Qt::NoModifier);
-}
-
 QString Posate(const Form1 &form, int k)
 {
     QMap<int, QString> perPosizione;

@@ -12,6 +12,7 @@
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/salvataggioscheda.h"
+#include "support/azioniform1.h"
 #include "support/bancoform1.h"
 
 namespace {
@@ -22,16 +23,6 @@ QStringList Parole(const Form1 &form)
         if (!riga->isHidden())
             parole.append(riga->parola);
     return parole;
-}
-
-// Project mode on a started bench, with a line for each word, each with its picture.
-void RigheInProgetto(BancoForm1 &banco, const QStringList &parole)
-{
-    QTest::keyClick(banco.form->windowHandle(), Qt::Key_M, Qt::ControlModifier);
-    for (const QString &parola : parole) {
-        banco.form->RigaAggiungi(parola, false);
-        banco.form->Image1.back()->percorso = banco.Immagine(parola + QStringLiteral(".png"));
-    }
 }
 
 QStringList Immagini(const Form1 &form)

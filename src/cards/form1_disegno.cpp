@@ -1,0 +1,36 @@
+#include <QPushButton>
+
+#include "app/statoprogramma.h"
+#include "cards/areascheda.h"
+#include "cards/form1.h"
+#include "cards/immaginariga.h"
+#include "cards/riga.h"
+#include "drawing/lavagnadisegno.h"
+
+QWidget *Form1::AreaDisegno() { return PicScheda; }
+
+int Form1::SinistraAiuto() const { return Cmd[3]->x(); }
+
+void Form1::MostraRigheConImmagine()
+{
+    for (int k = 0; k < NumeroRighe(); ++k)
+        if (!Image1[k]->Immagine().isNull())
+            PicLine[k]->show();
+}
+
+void Form1::Ck2_Click()
+{
+    const bool giu = Ck2->isChecked();
+    // Only lines laid out at the card's left edge give way to the drawing.
+    if (HaRighe() && PicLine[0]->x() <= 10)
+        for (Riga *riga : PicLine)
+            riga->setVisible(!giu);
+    lavagna->MostraSfondo(giu);
+    PicScheda->setFocus();
+}
+
+void Form1::Form_DblClick()
+{
+    if (stato.ModoProgetto == 1)
+        lavagna->MostraTavolozza();
+}

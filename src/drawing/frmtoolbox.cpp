@@ -1,0 +1,244 @@
+#include "drawing/frmtoolbox.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "app/bordi.h"
+#include "app/cursori.h"
+#include "app/finestre.h"
+#include "app/iconestrumenti.h"
+#include "app/modificatori.h"
+#include "app/piattaforma.h"
+#include "app/sceglicolore.h"
+#include "app/statoprogramma.h"
+#include "app/tasti.h"
+#include "drawing/gestidisegno.h"
+#include "drawing/grigliacolori.h"
+#include "drawing/scalagrigi.h"
+
+namespace {
+constexpr Colore SfondoTavolozza = 0xEBF0F0;
+const QSize Stretta(309, 83);
+// The widened window's outer width, in twips as the layout was designed.
+constexpr int LargaTwips = 5910;
+
+// Where each tool's button sits: pencil, bucket and eraser inside the narrow window.
+constexpr std::array<QPoint, 7> PostiStrumenti{QPoint(233, 6), QPoint(312, 6), QPoint(348, 6), QPoint(348, 43),
+                                               QPoint(270, 6), QPoint(270, 43), QPoint(312, 43)};
+
+QFrame *Campione(QWidget *genitore, QRect posto)
+{
+    auto *campione = new QFrame(genitore);
+    campione->setGeometry(posto);
+    campione->setFrameStyle(QFrame::Box | QFrame::Plain);
+    campione->setAutoFillBackground(true);
+    campione->setCursor(CursoreRisorsa(QStringLiteral("indice")));
+    return campione;
+}
+} // namespace
+
+FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramma &stato, Piattaforma &piattaforma,
+                       WRini &ini)
+    : QWidget(proprietario, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , gesti(gesti)
+    , stato(stato)
+    , piattaforma(piattaforma)
+    , ini(ini)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tavolozza"));
+    setFixedSize(Stretta);
+    QPalette colori = palette();
+    colori.setColor(QPalette::Window, AQColor(SfondoTavolozza));
+    colori.setColor(QPalette::Button, AQColor(SfondoTavolozza));
+    setPalette(colori);
+    setAutoFillBackground(true);
+
+    PicPal = new GrigliaColori(this);
+    PicPal->setGeometry(5, 5, 176, 44);
+    Picture1 = new ScalaGrigi(this);
+    Picture1->setGeometry(5, 53, 176, 22);
+    shS = Campione(this, QRect(186, 6, 20, 20));
+    shD = Campione(this, QRect(208, 6, 20, 20));
+    PicTratto = new QLabel(this);
+    PicTratto->setGeometry(186, 28, 42, 14);
+    PicTratto->setCursor(CursoreRisorsa(QStringLiteral("indice")));
+    PicTratto->hide();
+    CmdPrint = Pulsante(QRect(191, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/stampa.png")), QStringLiteral("Stampa disegno"));
+    cmdUndo = Pulsante(QRect(233, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/annulla.png")), QStringLiteral("Annulla"));
+    cmdUndo->setEnabled(false);
+    // Names let tests find the controls.
+    for (auto [controllo, nome] : {std::pair<QWidget *, const char *>(PicPal, "PicPal"), {Picture1, "Picture1"},
+                                   {shS, "shS"}, {shD, "shD"}, {PicTratto, "PicTratto"}, {CmdPrint, "CmdPrint"},
+                                   {cmdUndo, "cmdUndo"}})
+        controllo->setObjectName(QLatin1String(nome));
+    gruppo = new QButtonGroup(this);
+    for (int i = 0; i < 7; ++i) {
+        GTool[i] = Pulsante(QRect(PostiStrumenti[i], QSize(33, 33)), IconaStrumento(i), QString());
+        GTool[i]->setObjectName(QStringLiteral("GTool%1").arg(i));
+        GTool[i]->setCheckable(true);
+        gruppo->addButton(GTool[i], i);
+    }
+    for (QObject *controllo : {static_cast<QObject *>(this), static_cast<QObject *>(shS), static_cast<QObject *>(shD),
+                               static_cast<QObject *>(PicTratto)})
+        controllo->installEventFilter(this);
+
+    connect(gruppo, &QButtonGroup::idClicked, this, &FrmToolBox::GTool_Click);
+    connect(cmdUndo, &QToolButton::clicked, this, &FrmToolBox::cmdUndo_Click);
+    connect(CmdPrint, &QToolButton::clicked, this, &FrmToolBox::StampaRichiesta);
+    connect(PicPal, &GrigliaColori::ColorePreso, this, &FrmToolBox::ImpostaColore);
+    connect(Picture1, &ScalaGrigi::ColorePreso, this, &FrmToolBox::ImpostaColore);
+    connect(Picture1, &ScalaGrigi::Rilasciata, this, &FrmToolBox::FuocoRestituito);
+    connect(&gesti, &GestiDisegno::ColoriCambiati, this, &FrmToolBox::AggiornaCampioni);
+    connect(&gesti, &GestiDisegno::UndoCambiato, cmdUndo, &QWidget::setEnabled);
+
+    // Every opening starts from the same state: red, blue, the thinnest stroke, the bucket.
+    mnt_Click(0);
+    stato.Disegno = StatoDisegno();
+    AggiornaCampioni();
+    Picture1->Disegna();
+    GTool[Strumento::Secchiello]->setChecked(true);
+    GTool_Click(Strumento::Secchiello);
+}
+
+QToolButton *FrmToolBox::Pulsante(QRect posto, const QIcon &icona, const QString &suggerimento)
+{
+    auto *pulsante = new QToolButton(this);
+    pulsante->setGeometry(posto);
+    pulsante->setIcon(icona);
+    pulsante->setIconSize(QSize(24, 24));
+    pulsante->setToolTip(suggerimento);
+    pulsante->setFocusPolicy(Qt::NoFocus);
+    BordoPiatto(pulsante);
+    return pulsante;
+}
+
+void FrmToolBox::Colloca(QPoint angolo) { move(angolo); }
+
+void FrmToolBox::GTool_Click(int i)
+{
+    gesti.ScegliStrumento(i);
+    emit FuocoRestituito();
+}
+
+void FrmToolBox::ImpostaColore(int pulsante, Colore colore)
+{
+    (pulsante == 1 ? stato.Disegno.ColoreSinistro : stato.Disegno.ColoreDestro) = colore;
+    AggiornaCampioni();
+}
+
+void FrmToolBox::AggiornaCampioni()
+{
+    for (auto [campione, colore] : {std::pair(shS, stato.Disegno.ColoreSinistro), std::pair(shD, stato.Disegno.ColoreDestro)}) {
+        QPalette p = campione->palette();
+        p.setColor(QPalette::Window, AQColor(colore));
+        campione->setPalette(p);
+    }
+}
+
+void FrmToolBox::Campione_Click(int pulsante)
+{
+    Colore &colore = pulsante == 1 ? stato.Disegno.ColoreSinistro : stato.Disegno.ColoreDestro;
+    const Colore scelto = ScegliColore(piattaforma, ini, colore, ColoriEspansi);
+    if (scelto != -1)
+        ImpostaColore(pulsante, scelto);
+}
+
+void FrmToolBox::PicTratto_Click(QPoint globale)
+{
+    QList<VoceMenu> voci;
+    for (int k = 0; k < 10; ++k)
+        voci.append({QString::number(k + 1), k == stato.Disegno.Tratto - 1});
+    const int scelta = piattaforma.Menu(globale, voci);
+    if (scelta > 0)
+        mnt_Click(scelta - 1);
+}
+
+void FrmToolBox::mnt_Click(int k)
+{
+    stato.Disegno.Tratto = k + 1;
+    DisegnaTratto();
+}
+
+void FrmToolBox::DisegnaTratto()
+{
+    const int w = PicTratto->width(), h = PicTratto->height();
+    QPixmap campione(w, h);
+    campione.fill(AQColor(SfondoTavolozza));
+    QPainter pittore(&campione);
+    pittore.setPen(QPen(Qt::black, stato.Disegno.Tratto, Qt::SolidLine, Qt::RoundCap));
+    pittore.drawLine(5, h / 2 - 1, w - 5, h / 2 - 1);
+    pittore.end();
+    PicTratto->setPixmap(campione);
+}
+
+void FrmToolBox::cmdUndo_Click()
+{
+    gesti.Annulla();
+    cmdUndo->setEnabled(gesti.UndoDisponibile());
+    emit FuocoRestituito();
+}
+
+void FrmToolBox::Chiudi()
+{
+    chiusuraProgramma = true;
+    close();
+}
+
+bool FrmToolBox::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    // Key releases climb from the control with the focus to the window: the main window hears them once.
+    if (evento->type() == QEvent::KeyRelease && oggetto == this) {
+        const auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (!tasto->isAutoRepeat())
+            emit TastoRilasciato(CodiceTasto(*tasto), ValoreModificatori(tasto->modifiers()));
+        return false;
+    }
+    if (evento->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(evento);
+    if (oggetto == shS || oggetto == shD) {
+        Campione_Click(oggetto == shS ? 1 : 2);
+        return true;
+    }
+    if (oggetto == PicTratto) {
+        PicTratto_Click(mouse->globalPosition().toPoint());
+        return true;
+    }
+    return false;
+}
+
+void FrmToolBox::mouseReleaseEvent(QMouseEvent *evento)
+{
+    // Only a release on the window's own background widens it.
+    if (evento->button() != Qt::LeftButton || ValoreModificatori(evento->modifiers()) != 2 || larga
+        || childAt(evento->position().toPoint()))
+        return;
+    larga = true;
+    const int bordi = frameGeometry().width() - width();
+    setFixedSize(LargaTwips * logicalDpiX() / 1440 - bordi, Stretta.height());
+    PicTratto->show();
+}
+
+void FrmToolBox::paintEvent(QPaintEvent *)
+{
+    QPainter pittore(this);
+    DisegnaBordo(pittore, Rett{0, 0, width(), height()}, TipoBordo::Inciso, TuttiILati, palette());
+}
+
+void FrmToolBox::closeEvent(QCloseEvent *evento)
+{
+    if (!chiusuraProgramma
+        && piattaforma.Messaggio(QStringLiteral("Vuoi chiudere il disegno?"), QString(), Pulsanti::SiNo, Icona::Avviso)
+               != Risposta::Si) {
+        evento->ignore();
+        return;
+    }
+    emit Chiusa();
+    evento->accept();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The pictures the drawings folder offers as colouring pages.
+QStringList DisegniNellaCartella(const QString &cartella);
+
+// The largest base picture read, in pixels: far beyond any screen, while the surface, its
+// undo history and the printed page stay a bounded size.
+inline constexpr qint64 MassimoPixelBase = 4096LL * 4096;
+
+// A base drawing or background picture at its natural size; a null image when the file is
+// not a regular file, cannot be read or holds a picture too large to hold safely.
+QImage LeggiImmagineBase(const QString &percorso);

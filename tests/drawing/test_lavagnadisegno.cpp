@@ -1,0 +1,446 @@
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/iconestrumenti.h"
+#include "app/ritmoanimazioni.h"
+#include "app/statoprogramma.h"
+#include "app/wrini.h"
+#include "drawing/frmtoolbox.h"
+#include "drawing/lavagnadisegno.h"
+#include "drawing/schedaperdisegno.h"
+#include "drawing/superficiedisegno.h"
+#include "support/fakepiattaforma.h"
+
+namespace {
+constexpr Colore Bianco = RGB(255, 255, 255), RossoPieno = RGB(255, 0, 0), BluPieno = RGB(0, 0, 255);
+
+// The card screen as the drawing board sees it: a window with a card area.
+class SchedaFinta : public SchedaPerDisegno {
+public:
+    SchedaFinta()
+    {
+        finestra.resize(800, 600);
+        area = new QWidget(&finestra);
+        area->setGeometry(10, 40, 700, 500);
+    }
+    QWidget *FinestraScheda() override { return &finestra; }
+    QWidget *AreaDisegno() override { return area; }
+    int SinistraAiuto() const override { return 92; }
+    void MostraRigheConImmagine() override { ++righeMostrate; }
+    void TastoRilasciatoAltrove(int tasto, int modificatori) override { tasti.append({tasto, modificatori}); }
+    int Shuffle(int inferiore, int superiore) override { return inferiore + prossimo++ % (superiore - inferiore + 1); }
+
+    QWidget finestra;
+    QWidget *area;
+    int righeMostrate = 0;
+    QList<QPair<int, int>> tasti;
+    int prossimo = 0;
+};
+
+QImage Pagina(QSize dimensione, Colore colore)
+{
+    QImage pagina(dimensione, QImage::Format_RGB32);
+    pagina.fill(AQColor(colore));
+    return pagina;
+}
+
+Colore Sfondo(const QWidget *campione) { return DaQColor(campione->palette().color(QPalette::Window)); }
+} // namespace
+
+class TestLavagnaDisegno : public QObject {
+    Q_OBJECT
+
+    struct Banco {
+        Banco()
+        {
+            RitmoAnimazioni::ImpostaAttivo(false);
+            RitmoAnimazioni::AlPasso(0, nullptr);
+            stato.CartellaDisegni = cartella.path() + QLatin1Char('/');
+            ini = std::make_unique<WRini>(cartella.path());
+            lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, *ini, scheda, [] { return 0.5; });
+            scheda.finestra.show();
+        }
+        QString Disegno(const QString &nome, QSize dimensione, Colore colore = Bianco)
+        {
+            const QString percorso = stato.CartellaDisegni + nome;
+            Pagina(dimensione, colore).save(percorso);
+            return percorso;
+        }
+        FrmToolBox *Tavolozza() const { return scheda.finestra.findChild<FrmToolBox *>(); }
+        template <typename T> T *Controllo(const char *nome) const { return Tavolozza()->findChild<T *>(QLatin1String(nome)); }
+        SuperficieDisegno &Picx() const { return *lavagna->Superficie(); }
+        // A click on the page, in image pixels.
+        void Clic(QPoint punto, Qt::MouseButton pulsante = Qt::LeftButton, Qt::KeyboardModifiers modificatori = {})
+        {
+            const QPoint nellaFinestra = Picx().mapTo(&scheda.finestra, punto + Picx().contentsRect().topLeft());
+            QTest::mouseClick(scheda.finestra.windowHandle(), pulsante, modificatori, nellaFinestra);
+        }
+        Colore Pixel(QPoint punto) const { return ColoreInPunto(lavagna->Gesti().Immagine(), punto); }
+
+        QTemporaryDir cartella;
+        StatoProgramma stato;
+        FakePiattaforma piattaforma;
+        std::unique_ptr<WRini> ini;
+        SchedaFinta scheda;
+        std::unique_ptr<LavagnaDisegno> lavagna;
+    };
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void paginaACaso()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200), RossoPieno);
+        banco.Disegno(QStringLiteral("b.bmp"), QSize(300, 200), BluPieno);
+        banco.Disegno(QStringLiteral("note.txt"), QSize(10, 10));
+        banco.lavagna->LoadBase(QString());
+        const Colore prima = banco.Pixel(QPoint(50, 50));
+        banco.lavagna->LoadBase(QString());
+        QCOMPARE(QSet<Colore>({prima, banco.Pixel(QPoint(50, 50))}), QSet<Colore>({RossoPieno, BluPieno}));
+        QCOMPARE(banco.lavagna->PercorsoSfondo(), QString());
+        QCOMPARE(banco.Picx().geometry(), QRect(200, 150, 300, 200));
+        QCOMPARE(banco.lavagna->Gesti().Immagine().size(), QSize(296, 196));
+    }
+
+    void sfondoDellaScheda_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<bool>("esiste");
+        QTest::addColumn<QRect>("posto");
+        QTest::newRow("stored background") << QSize(200, 100) << true << QRect(250, 200, 200, 100);
+        QTest::newRow("larger than the card area, centred") << QSize(900, 700) << true << QRect(-100, -100, 900, 700);
+        QTest::newRow("missing: a page at random") << QSize(200, 100) << false << QRect(300, 225, 100, 50);
+    }
+
+    void sfondoDellaScheda()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(bool, esiste);
+        QFETCH(QRect, posto);
+        Banco banco;
+        banco.Disegno(QStringLiteral("caso.bmp"), QSize(100, 50), BluPieno);
+        const QString sfondo = banco.cartella.filePath(QStringLiteral("mio.png"));
+        if (esiste)
+            Pagina(dimensione, RossoPieno).save(sfondo);
+        banco.lavagna->LoadBase(sfondo);
+        QCOMPARE(banco.Picx().geometry(), posto);
+        QCOMPARE(banco.lavagna->PercorsoSfondo(), esiste ? sfondo : QString());
+        QCOMPARE(banco.Pixel(QPoint(10, 10)), esiste ? RossoPieno : BluPieno);
+    }
+
+    void immagineTroppoGrandeIlleggibile()
+    {
+        Banco banco;
+        // 20000 x 20000 in one bit a pixel: a small file that would decode to 1.6 GB.
+        QImage enorme(20000, 20000, QImage::Format_Mono);
+        enorme.fill(1);
+        const QString percorso = banco.cartella.filePath(QStringLiteral("enorme.png"));
+        QVERIFY(enorme.save(percorso));
+        enorme = QImage();
+        banco.lavagna->LoadBase(percorso);
+        QCOMPARE(banco.Pixel(QPoint(0, 0)), Bianco);
+        QVERIFY(banco.Picx().width() < 700);
+    }
+
+    void unaTavolozzaNuova()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.stato.Disegno.Tratto = 7;
+        banco.stato.Disegno.ColoreSinistro = 0;
+        banco.lavagna->MostraTavolozza();
+        FrmToolBox *tavolozza = banco.Tavolozza();
+        QVERIFY(tavolozza && banco.lavagna->TavolozzaAperta());
+        QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
+        QCOMPARE(tavolozza->size(), QSize(309, 83));
+        QCOMPARE(tavolozza->windowTitle(), QStringLiteral("Tavolozza"));
+        QCOMPARE(tavolozza->pos().x(), banco.scheda.finestra.mapToGlobal(QPoint(92 + 45, 0)).x());
+        QCOMPARE(Sfondo(banco.Controllo<QWidget>("shS")), RossoPieno);
+        QCOMPARE(Sfondo(banco.Controllo<QWidget>("shD")), BluPieno);
+        QCOMPARE(banco.stato.Disegno.Tratto, 1);
+        QVERIFY(banco.Controllo<QToolButton>("GTool4")->isChecked());
+        QCOMPARE(banco.stato.StrumentoCorrente, int(Strumento::Secchiello));
+        QVERIFY(!banco.Controllo<QToolButton>("cmdUndo")->isEnabled());
+        QVERIFY(banco.Picx().isEnabled());
+        // The tools beyond pencil, bucket and eraser wait for the widening.
+        for (const char *nome : {"GTool1", "GTool2", "GTool3", "GTool6"})
+            QVERIFY(!tavolozza->rect().contains(banco.Controllo<QWidget>(nome)->geometry()));
+    }
+
+    void coloriDellaGrigliaEDellaScala_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QPoint>("punto");
+        QTest::addColumn<Qt::MouseButton>("pulsante");
+        QTest::addColumn<Colore>("atteso");
+        QTest::newRow("grid, dark blue, left") << "PicPal" << QPoint(30, 10) << Qt::LeftButton << Colore(0x800000);
+        QTest::newRow("grid, yellow, right") << "PicPal" << QPoint(145, 35) << Qt::RightButton << Colore(0x00FFFF);
+        QTest::newRow("grey ramp, black end") << "Picture1" << QPoint(2, 10) << Qt::LeftButton << RGB(4, 4, 4);
+        QTest::newRow("grey ramp, middle") << "Picture1" << QPoint(86, 10) << Qt::RightButton << RGB(126, 126, 126);
+    }
+
+    void coloriDellaGrigliaEDellaScala()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QPoint, punto);
+        QFETCH(Qt::MouseButton, pulsante);
+        QFETCH(Colore, atteso);
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        QWidget *box = banco.Tavolozza()->findChild<QWidget *>(controllo);
+        QTest::mouseClick(banco.Tavolozza()->windowHandle(), pulsante, {}, box->mapTo(banco.Tavolozza(), punto));
+        const Colore preso = pulsante == Qt::LeftButton ? banco.stato.Disegno.ColoreSinistro : banco.stato.Disegno.ColoreDestro;
+        QCOMPARE(preso, atteso);
+        QCOMPARE(Sfondo(banco.Controllo<QWidget>(pulsante == Qt::LeftButton ? "shS" : "shD")), atteso);
+    }
+
+    void laCorniceDellaGrigliaHaIlSuoColore()
+    {
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        QWidget *griglia = banco.Controllo<QWidget>("PicPal");
+        QTest::mouseClick(banco.Tavolozza()->windowHandle(), Qt::LeftButton, {}, griglia->mapTo(banco.Tavolozza(), QPoint(0, 20)));
+        QCOMPARE(banco.stato.Disegno.ColoreSinistro, DaQColor(griglia->palette().color(QPalette::Dark)));
+    }
+
+    void laScalaTrattieneIlPuntatore()
+    {
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        QVERIFY(QTest::qWaitForWindowExposed(banco.Tavolozza()));
+        QWidget *scala = banco.Controllo<QWidget>("Picture1");
+        QWindow *finestra = banco.Tavolozza()->windowHandle();
+        QTest::mousePress(finestra, Qt::LeftButton, {}, scala->mapTo(banco.Tavolozza(), QPoint(50, 10)));
+        QTest::mouseMove(finestra, scala->mapTo(banco.Tavolozza(), QPoint(400, -40)));
+        QCOMPARE(scala->mapFromGlobal(QCursor::pos()), QPoint(176 - 3, 2));
+        QCOMPARE(banco.stato.Disegno.ColoreSinistro, RGB(252, 252, 252));
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, scala->mapTo(banco.Tavolozza(), QPoint(173, 2)));
+    }
+
+    void coloraEAnnulla()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->MostraTavolozza();
+        banco.Picx().show();
+        banco.stato.SchedaModificata = false;
+        auto *annulla = banco.Controllo<QToolButton>("cmdUndo");
+
+        banco.Clic(QPoint(40, 40));
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), RossoPieno);
+        QVERIFY(banco.stato.SchedaModificata);
+        QVERIFY(annulla->isEnabled());
+        banco.Clic(QPoint(40, 40), Qt::RightButton);
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), BluPieno);
+
+        // Delete brings the base drawing back, as one more step to undo.
+        banco.lavagna->TastoRilasciato(Qt::Key_Delete);
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), Bianco);
+        banco.stato.SchedaModificata = false;
+        for (Colore atteso : {BluPieno, RossoPieno, Bianco}) {
+            QVERIFY(annulla->isEnabled());
+            annulla->click();
+            QCOMPARE(banco.Pixel(QPoint(40, 40)), atteso);
+        }
+        QVERIFY(!annulla->isEnabled());
+        QVERIFY(!banco.stato.SchedaModificata);
+    }
+
+    void contagocceConShift()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200), RGB(10, 20, 30));
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->MostraTavolozza();
+        banco.Picx().show();
+        QVERIFY(banco.lavagna->TastoRilasciato(Qt::Key_Shift));
+        QCOMPARE(banco.Picx().cursor().pixmap().toImage(), CursoreStrumento(Strumento::Contagocce).pixmap().toImage());
+        banco.Clic(QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(banco.stato.Disegno.ColoreDestro, RGB(10, 20, 30));
+        QCOMPARE(Sfondo(banco.Controllo<QWidget>("shD")), RGB(10, 20, 30));
+        QCOMPARE(banco.stato.StrumentoCorrente, int(Strumento::Secchiello));
+        QCOMPARE(banco.Picx().cursor().pixmap().toImage(), CursoreStrumento(Strumento::Secchiello).pixmap().toImage());
+        QCOMPARE(banco.Pixel(QPoint(5, 5)), RGB(10, 20, 30));
+    }
+
+    void trattoEGomma_data()
+    {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("tratto");
+        QTest::addColumn<int>("gomma");
+        QTest::addColumn<int>("dopoIlTasto");
+        QTest::newRow("keypad 3") << int(Qt::Key_3) << 3 << 15 << 9;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << 5 << 20 << 15;
+        QTest::newRow("keypad 0 is 10") << int(Qt::Key_0) << 10 << 40 << 30;
+    }
+
+    void trattoEGomma()
+    {
+        QFETCH(int, tasto);
+        QFETCH(int, tratto);
+        QFETCH(int, gomma);
+        QFETCH(int, dopoIlTasto);
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        FrmToolBox *tavolozza = banco.Tavolozza();
+        QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
+        // A key released on the palette goes to the main window, keypad flag and all.
+        QTest::keyClick(tavolozza, Qt::Key(tasto), Qt::KeypadModifier);
+        QCOMPARE(banco.scheda.tasti.last().first, tasto | int(Qt::KeypadModifier));
+        QVERIFY(banco.lavagna->TastoRilasciato(tasto | Qt::KeypadModifier));
+        QCOMPARE(banco.stato.Disegno.Tratto, tratto);
+        banco.Controllo<QToolButton>("GTool5")->click();
+        QCOMPARE(banco.lavagna->Gesti().Sagoma().rett.size(), QSizeF(gomma, gomma));
+        banco.lavagna->DopoTasto();
+        QCOMPARE(banco.lavagna->Gesti().Sagoma().rett.size(), QSizeF(dopoIlTasto, dopoIlTasto));
+    }
+
+    void menuDelTrattoEAllargamento()
+    {
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        FrmToolBox *tavolozza = banco.Tavolozza();
+        QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
+        auto *campione = banco.Controllo<QLabel>("PicTratto");
+        QVERIFY(campione->isHidden());
+        // A click on a control with Ctrl does not widen; on the background it does, for good.
+        QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 20));
+        QCOMPARE(tavolozza->width(), 309);
+        QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
+        QCOMPARE(tavolozza->frameGeometry().width(), 394);
+        QVERIFY(campione->isVisible());
+        QVERIFY(tavolozza->rect().contains(banco.Controllo<QWidget>("GTool3")->geometry()));
+
+        banco.piattaforma.vociMenu.enqueue(4);
+        QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, {}, campione->geometry().center());
+        QCOMPARE(banco.piattaforma.menu.last().size(), 10);
+        QVERIFY(banco.piattaforma.menu.last().at(0).spuntata);
+        QCOMPARE(banco.stato.Disegno.Tratto, 4);
+        // The sample's line is as thick as the stroke.
+        const QImage linea = campione->pixmap().toImage();
+        int spessore = 0;
+        for (int y = 0; y < linea.height(); ++y)
+            spessore += linea.pixelColor(21, y) == Qt::black;
+        QCOMPARE(spessore, 4);
+    }
+
+    void chiusura_data()
+    {
+        QTest::addColumn<bool>("dalProgramma");
+        QTest::addColumn<Risposta>("risposta");
+        QTest::addColumn<bool>("chiusa");
+        QTest::newRow("the user says no") << false << Risposta::No << false;
+        QTest::newRow("the user says yes") << false << Risposta::Si << true;
+        QTest::newRow("the program asks nothing") << true << Risposta::No << true;
+    }
+
+    void chiusura()
+    {
+        QFETCH(bool, dalProgramma);
+        QFETCH(Risposta, risposta);
+        QFETCH(bool, chiusa);
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->MostraTavolozza();
+        banco.Picx().show();
+        banco.Clic(QPoint(40, 40));
+        banco.piattaforma.risposte.enqueue(risposta);
+        if (dalProgramma)
+            banco.lavagna->ChiudiTavolozza();
+        else
+            banco.Tavolozza()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(banco.piattaforma.Messaggi().size(), dalProgramma ? 0 : 1);
+        if (!dalProgramma)
+            QCOMPARE(banco.piattaforma.Messaggi().first(), QStringLiteral("Vuoi chiudere il disegno?||avviso"));
+        QCOMPARE(banco.lavagna->TavolozzaAperta(), !chiusa);
+        QCOMPARE(banco.Picx().isVisible(), !chiusa);
+        QCOMPARE(banco.Picx().isEnabled(), !chiusa);
+        QCOMPARE(banco.scheda.righeMostrate, chiusa ? 1 : 0);
+        // The drawing and its history stay.
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), RossoPieno);
+        QCOMPARE(banco.lavagna->Gesti().ContaUndo(), 1);
+    }
+
+    void laSpruzzataFinisceSeLaTavolozzaSiChiude_data()
+    {
+        QTest::addColumn<int>("come");
+        QTest::newRow("released") << 0;
+        QTest::newRow("palette closed") << 1;
+        QTest::newRow("card cleared") << 2;
+        QTest::newRow("new base drawing") << 3;
+    }
+
+    void laSpruzzataFinisceSeLaTavolozzaSiChiude()
+    {
+        QFETCH(int, come);
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->MostraTavolozza();
+        banco.Picx().show();
+        QTest::mouseClick(banco.Tavolozza()->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
+        banco.Controllo<QToolButton>("GTool6")->click();
+        QWindow *finestra = banco.scheda.finestra.windowHandle();
+        const QPoint punto = banco.Picx().mapTo(&banco.scheda.finestra, QPoint(60, 60));
+        int passi = 0;
+        RitmoAnimazioni::AlPasso(4, [&] {
+            passi = 4;
+            switch (come) {
+            case 0:
+                QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+                break;
+            case 1:
+                banco.lavagna->ChiudiTavolozza();
+                break;
+            case 2:
+                banco.lavagna->CartaScaricata(false);
+                break;
+            case 3:
+                banco.lavagna->LoadBase(QString());
+                break;
+            }
+        });
+        QTest::mousePress(finestra, Qt::LeftButton, {}, punto);
+        QCOMPARE(passi, 4);
+        QVERIFY(!banco.lavagna->Gesti().Spruzzando());
+        if (come < 3)
+            QCOMPARE(banco.Pixel(QPoint(58, 58)), RossoPieno);
+        else
+            QCOMPARE(banco.Pixel(QPoint(58, 58)), Bianco);
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+    }
+
+    void stampaDallaTavolozza()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("gatto nero.bmp"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->MostraTavolozza();
+        banco.piattaforma.stampanti = {QStringLiteral("Ufficio")};
+        banco.piattaforma.risposte.enqueue(Risposta::Si);
+        QTest::mouseClick(banco.Controllo<QToolButton>("CmdPrint"), Qt::LeftButton);
+        QCOMPARE(banco.piattaforma.pagineStampate.size(), 1);
+    }
+
+    void copiaNegliAppunti()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200), BluPieno);
+        banco.lavagna->LoadBase(QString());
+        banco.lavagna->CopiaDisegno();
+        QCOMPARE(banco.piattaforma.appunti, banco.lavagna->Gesti().Immagine());
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Ho copiato il disegno negli appunti.|Copia|informazione")});
+    }
+};
+
+QTEST_MAIN(TestLavagnaDisegno)
+#include "test_lavagnadisegno.moc"
