@@ -17,6 +17,14 @@ const PuntoCaldo puntiCaldi[] = {
     {"Mano", {16, 16}},
     {"Pugno", {16, 15}},
     {"indice", {11, 1}}, // the fingertip
+    {"matita", {1, 30}}, // the pencil's point
+    {"linea", {15, 15}}, // the crosshairs' centre
+    {"rect", {15, 15}},
+    {"oval", {15, 15}},
+    {"fill", {11, 29}},  // the foot of the falling drop
+    {"gomma", {10, 22}}, // the middle of the rubbing end
+    {"Airb", {8, 8}},    // the middle of the spray
+    {"Point", {1, 30}},  // the dropper's point
 };
 } // namespace
 
