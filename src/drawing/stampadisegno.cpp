@@ -1,0 +1,97 @@
+#include "drawing/stampadisegno.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+#include "app/caratteri.h"
+#include "app/piattaforma.h"
+#include "drawing/impaginazionestampa.h"
+
+namespace {
+// Thin enough to pass for a hairline, thick enough for every printer to show it.
+constexpr double SpessoreTratto = 0.3; // mm
+
+// The one painting of the page, for paper and for PDF alike.
+void DisegnaPaginaStampa(QPainter &pittore, QSizeF areaMm, const ImpaginazioneStampa &pagina, const QImage &disegno)
+{
+    const double perMm = pittore.device()->width() / areaMm.width();
+    const QTransform mm = QTransform::fromScale(perMm, perMm);
+    // A PDF keeps the child's colours exactly instead of compressing them as a photograph.
+    pittore.setRenderHint(QPainter::LosslessImageRendering);
+
+    const QFont carattere = CarattereWindows(QStringLiteral("Arial"), true, ImpaginazioneStampa::PuntiTitolo);
+    const QFontMetricsF misure(carattere, pittore.device());
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::black);
+    const double x = pagina.XTitolo(misure.horizontalAdvance(pagina.titolo) / perMm) * perMm;
+    pittore.drawText(QPointF(x, ImpaginazioneStampa::AltoTitolo * perMm + misure.ascent()), pagina.titolo);
+
+    const QRectF riquadro = mm.mapRect(pagina.disegno);
+    pittore.drawImage(riquadro, disegno);
+    pittore.setPen(QPen(Qt::black, std::max(1.0, SpessoreTratto * perMm)));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawRect(riquadro);
+    for (const double y : pagina.righe)
+        pittore.drawLine(mm.map(QLineF(0, y, pagina.larghezza, y)));
+}
+
+DisegnaPagina Pagina(const ImpaginazioneStampa &pagina, const QImage &disegno)
+{
+    return [&pagina, &disegno](QPainter &pittore, QSizeF areaMm) { DisegnaPaginaStampa(pittore, areaMm, pagina, disegno); };
+}
+
+// The drawing's own name, and a number after it when that file is already there.
+QString PercorsoPdfLibero(const QDir &cartella, const QString &titolo)
+{
+    const QString nome = titolo.isEmpty() ? QStringLiteral("Disegno") : titolo;
+    QString percorso = cartella.filePath(nome + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(percorso); ++n)
+        percorso = cartella.filePath(QStringLiteral("%1 (%2).pdf").arg(nome).arg(n));
+    return percorso;
+}
+
+void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
+              const QString &cartellaDisegni)
+{
+    if (piattaforma.Messaggio(QStringLiteral("Salvo il disegno come PDF?"), QString(), Pulsanti::SiNo, Icona::Domanda)
+        != Risposta::Si)
+        return;
+    const std::optional<ImpaginazioneStampa> pagina = ImpaginaStampa(dimensioneBase, percorsoBase, AreaPdfMm);
+    if (!pagina) {
+        piattaforma.Messaggio(QStringLiteral("Il disegno è più grande di un foglio A4."), Icona::Critico);
+        return;
+    }
+    const QString percorso = PercorsoPdfLibero(QDir(cartellaDisegni), pagina->titolo);
+    const std::optional<QString> errore = piattaforma.ScriviPdf(percorso, Pagina(*pagina, disegno));
+    if (errore)
+        piattaforma.Messaggio(*errore, Icona::Critico);
+    else
+        piattaforma.Messaggio(QStringLiteral("Ho salvato il disegno nel file\n") + QDir::toNativeSeparators(percorso),
+                              Icona::Informazione);
+}
+} // namespace
+
+void StampaDisegno(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
+                   const QString &cartellaDisegni)
+{
+    const QString stampante = piattaforma.PrimaStampante();
+    if (stampante.isEmpty()) {
+        piattaforma.Messaggio(QStringLiteral("Nessuna stampante presente nel sistema"), Icona::Critico);
+        OffriPdf(piattaforma, disegno, dimensioneBase, percorsoBase, cartellaDisegni);
+        return;
+    }
+    if (piattaforma.Messaggio(QStringLiteral("Stampo il disegno?"), QString(), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
+        return;
+    const std::optional<ImpaginazioneStampa> pagina =
+        ImpaginaStampa(dimensioneBase, percorsoBase, piattaforma.AreaStampabile(stampante));
+    if (!pagina) {
+        piattaforma.Messaggio(MessaggioFogliPiccoli(stampante), Icona::Critico);
+        return;
+    }
+    if (const std::optional<QString> errore = piattaforma.StampaPagina(stampante, Pagina(*pagina, disegno)))
+        piattaforma.Messaggio(*errore, Icona::Critico);
+}
