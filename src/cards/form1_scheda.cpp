@@ -14,6 +14,7 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/lettorescheda.h"
+#include "cards/percorsiimmagine.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/salvataggioscheda.h"
@@ -120,7 +121,7 @@ bool Form1::SchedaCarica(QString percorso)
         return true;
     });
 
-    lavagna->LoadBase(stato.Testata.ImmagineSfondo);
+    lavagna->LoadBase(ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase));
     stato.AnimaTessere = stato.Testata.AnimaApertura;
     stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
@@ -162,8 +163,11 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
     QList<RigaDaSalvare> righe;
     for (int k = 0; k < NumeroRighe(); ++k)
         righe.append({Image1[k]->percorso, PicLine[k]->parola});
-    const QString errore =
-        SalvaScheda(conNome, stato.Testata, righe, lavagna->PercorsoSfondo(), stato.CartellaBase);
+    // A background missing on this machine keeps its place in the card, for where it is found.
+    const QString sfondo = lavagna->PercorsoSfondo().isEmpty()
+                               ? stato.Testata.ImmagineSfondo
+                               : ImmagineDaSalvare(lavagna->PercorsoSfondo(), stato.CartellaBase);
+    const QString errore = SalvaScheda(conNome, stato.Testata, righe, sfondo, stato.CartellaBase);
     if (!errore.isEmpty()) {
         attesa.reset();
         // The card keeps its path and stays modified, so nothing is lost.
@@ -171,6 +175,7 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
         return false;
     }
     stato.PercorsoScheda = conNome;
+    stato.Testata.ImmagineSfondo = sfondo;
     stato.Testata.Testi[0] = ParteDelPercorso(conNome, NomeBase);
     AggiornaTitolo();
     stato.SchedaModificata = false;

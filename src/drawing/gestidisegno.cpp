@@ -106,10 +106,15 @@ void GestiDisegno::Muovi(int pulsanti, int modificatori, QPointF punto)
         return;
     ImpostaColori(pulsanti);
     switch (strumento) {
-    case Strumento::Matita:
-        TracciaSegmento(immagine, ultimo, punto, stato.Disegno.Tratto, colore);
+    case Strumento::Matita: {
+        const int tratto = stato.Disegno.Tratto;
+        TracciaSegmento(immagine, ultimo, punto, tratto, colore);
+        // Only the segment's box is shown again: a stroke is made of many small moves.
+        emit Ridisegna(QRectF(ultimo, punto).normalized().toAlignedRect().adjusted(-tratto - 1, -tratto - 1, tratto + 1,
+                                                                                       tratto + 1));
         ultimo = punto;
-        break;
+        return;
+    }
     case Strumento::Linea:
         Line1.a = punto;
         break;

@@ -79,7 +79,8 @@ signals:
     void ColoriCambiati();
     void UndoCambiato(bool disponibile);
     void Modificata();
-    void Ridisegna();
+    // The part of the image to show again, in image pixels; a null rectangle for all of it.
+    void Ridisegna(QRect zona = QRect());
     void PuntatoreCambiato();
 
 private:

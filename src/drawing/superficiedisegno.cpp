@@ -32,7 +32,12 @@ SuperficieDisegno::SuperficieDisegno(GestiDisegno &gesti, QWidget *genitore)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setMouseTracking(true);
-    connect(&gesti, &GestiDisegno::Ridisegna, this, qOverload<>(&QWidget::update));
+    connect(&gesti, &GestiDisegno::Ridisegna, this, [this](QRect zona) {
+        if (zona.isNull())
+            update();
+        else
+            update(zona.translated(contentsRect().topLeft()));
+    });
     connect(&gesti, &GestiDisegno::PuntatoreCambiato, this, &SuperficieDisegno::AggiornaPuntatore);
     AggiornaPuntatore();
     setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "cards/areascheda.h"
 #include "cards/form1.h"
+#include "cards/lettorescheda.h"
 #include "cards/riga.h"
 #include "cards/salvataggioscheda.h"
 #include "drawing/frmtoolbox.h"
@@ -122,6 +123,8 @@ private slots:
 
         const QString percorso = banco.stato.CartellaSchede + QStringLiteral("orso.crd");
         QVERIFY(form.SchedaSalva(percorso, false));
+        // Stored as the pictures are, so the card finds it in another base folder too.
+        QCOMPARE(LettoreScheda(percorso).Leggi().testata.ImmagineSfondo, QStringLiteral("..\\Disegni\\mio sfondo.png"));
         QVERIFY(form.SchedaCarica(percorso));
         QCOMPARE(form.Lavagna()->PercorsoSfondo(), sfondo);
         QCOMPARE(ColoreInPunto(form.Lavagna()->Gesti().Immagine(), QPoint(10, 10)), RossoPieno);

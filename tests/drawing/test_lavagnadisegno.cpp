@@ -10,35 +10,12 @@
 #include "app/wrini.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
-#include "drawing/schedaperdisegno.h"
 #include "drawing/superficiedisegno.h"
 #include "support/fakepiattaforma.h"
+#include "support/schedafinta.h"
 
 namespace {
 constexpr Colore Bianco = RGB(255, 255, 255), RossoPieno = RGB(255, 0, 0), BluPieno = RGB(0, 0, 255);
-
-// The card screen as the drawing board sees it: a window with a card area.
-class SchedaFinta : public SchedaPerDisegno {
-public:
-    SchedaFinta()
-    {
-        finestra.resize(800, 600);
-        area = new QWidget(&finestra);
-        area->setGeometry(10, 40, 700, 500);
-    }
-    QWidget *FinestraScheda() override { return &finestra; }
-    QWidget *AreaDisegno() override { return area; }
-    int SinistraAiuto() const override { return 92; }
-    void MostraRigheConImmagine() override { ++righeMostrate; }
-    void TastoRilasciatoAltrove(int tasto, int modificatori) override { tasti.append({tasto, modificatori}); }
-    int Shuffle(int inferiore, int superiore) override { return inferiore + prossimo++ % (superiore - inferiore + 1); }
-
-    QWidget finestra;
-    QWidget *area;
-    int righeMostrate = 0;
-    QList<QPair<int, int>> tasti;
-    int prossimo = 0;
-};
 
 QImage Pagina(QSize dimensione, Colore colore)
 {
