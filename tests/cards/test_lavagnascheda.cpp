@@ -2,6 +2,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "app/ritmoanimazioni.h"
+#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/lettorescheda.h"
@@ -197,6 +199,26 @@ private slots:
         QVERIFY(!Tavolozza(form));
         QVERIFY(!ChiusuraChiesta(banco));
         QVERIFY(form.Lavagna()->Superficie()->isHidden());
+    }
+
+    void escDuranteLoSpruzzo()
+    {
+        BancoForm1 banco;
+        Pagina(banco, QStringLiteral("pagina.bmp"), RGB(255, 255, 255));
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QWindow *finestra = form.windowHandle();
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(finestra, Qt::Key_N, Qt::ControlModifier);
+        QTest::mouseDClick(finestra, Qt::LeftButton, {}, QPoint(600, 10));
+        banco.Clic(form.Ck2);
+        banco.stato.StrumentoCorrente = Strumento::Aerografo;
+        RitmoAnimazioni::AlPasso(3, [&] { QTest::keyClick(finestra, Qt::Key_Escape); });
+        SuperficieDisegno *picx = form.Lavagna()->Superficie();
+        QTest::mousePress(finestra, Qt::LeftButton, {}, picx->mapTo(&form, QPoint(50, 50)));
+        QVERIFY(form.Scaricata());
+        QVERIFY(!form.Lavagna()->Gesti().Spruzzando());
+        QVERIFY(!ChiusuraChiesta(banco));
     }
 
     void doppioClicSoloInProgetto()

@@ -229,6 +229,41 @@ private slots:
         QVERIFY(!banco.stato.SchedaModificata);
     }
 
+    void ogniStrumentoSiAnnullaFinoAllaBase()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        const QImage base = banco.lavagna->Gesti().Immagine();
+        banco.lavagna->MostraTavolozza();
+        banco.Picx().show();
+        QWindow *finestra = banco.scheda.finestra.windowHandle();
+        QTest::mouseClick(banco.Tavolozza()->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
+        banco.stato.Disegno.Tratto = 3;
+        // The bucket floods the page, so the airbrush comes before and the eraser after it.
+        for (int strumento : {0, 1, 2, 3, 6, 4, 5}) {
+            banco.Controllo<QToolButton>(qPrintable(QStringLiteral("GTool%1").arg(strumento)))->click();
+            const QImage prima = banco.lavagna->Gesti().Immagine();
+            // Each tool on a patch of its own.
+            const QPoint inizio(15 + 35 * strumento, 120);
+            // The airbrush sprays until the release, which lands on its third burst.
+            if (strumento == Strumento::Aerografo)
+                RitmoAnimazioni::AlPasso(3, [&] {
+                    QTest::mouseRelease(finestra, Qt::RightButton, {}, banco.Picx().mapTo(&banco.scheda.finestra, inizio + QPoint(30, 30)));
+                });
+            QTest::mousePress(finestra, Qt::RightButton, {}, banco.Picx().mapTo(&banco.scheda.finestra, inizio));
+            QTest::mouseMove(finestra, banco.Picx().mapTo(&banco.scheda.finestra, inizio + QPoint(15, 20)));
+            QTest::mouseMove(finestra, banco.Picx().mapTo(&banco.scheda.finestra, inizio + QPoint(30, 30)));
+            if (strumento != Strumento::Aerografo)
+                QTest::mouseRelease(finestra, Qt::RightButton, {}, banco.Picx().mapTo(&banco.scheda.finestra, inizio + QPoint(30, 30)));
+            QVERIFY2(banco.lavagna->Gesti().Immagine() != prima, qPrintable(QStringLiteral("tool %1").arg(strumento)));
+        }
+        QCOMPARE(banco.lavagna->Gesti().ContaUndo(), 7);
+        while (banco.Controllo<QToolButton>("cmdUndo")->isEnabled())
+            banco.Controllo<QToolButton>("cmdUndo")->click();
+        QCOMPARE(banco.lavagna->Gesti().Immagine(), base);
+    }
+
     void contagocceConShift()
     {
         Banco banco;
