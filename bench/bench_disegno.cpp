@@ -16,9 +16,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 
-#include "app/iconestrumenti.h"
 #include "app/ritmoanimazioni.h"
 #include "app/statoprogramma.h"
 #include "app/wrini.h"
@@ -26,18 +24,12 @@
 #include "drawing/superficiedisegno.h"
 #include "support/fakepiattaforma.h"
 #include "support/schedafinta.h"
+#include "cpuprocesso.h"
 
 namespace {
 constexpr double MassimoCpu = 0.10;
 constexpr double MassimaPausaSpruzzoMs = 1000.0 / 60; // one frame
 constexpr double MassimoMovimentoMs = 2;
-
-qint64 CpuProcessoNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 struct Banco {
     explicit Banco(const QString &pagina)

@@ -20,7 +20,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <optional>
 
 #include "app/ritmoanimazioni.h"
@@ -29,18 +28,12 @@
 #include "cards/salvataggioscheda.h"
 #include "cards/tessera.h"
 #include "support/bancoform1.h"
+#include "cpuprocesso.h"
 
 namespace {
 const QStringList Parole = {QStringLiteral("UVA"), QStringLiteral("LUNA"), QStringLiteral("MARE"), QStringLiteral("CANE")};
 constexpr double Fotogramma = 1000.0 / 60;
 constexpr double MassimoCpu = 0.25;
-
-qint64 CpuProcessoNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 struct Risultato {
     std::optional<CaseTessere::Stile> stile; // none when no tile moved

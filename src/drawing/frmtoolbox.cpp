@@ -118,8 +118,6 @@ QToolButton *FrmToolBox::Pulsante(QRect posto, const QIcon &icona, const QString
     return pulsante;
 }
 
-void FrmToolBox::Colloca(QPoint angolo) { move(angolo); }
-
 void FrmToolBox::GTool_Click(int i)
 {
     gesti.ScegliStrumento(i);

@@ -25,13 +25,10 @@ class FrmToolBox : public QWidget {
 public:
     FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini);
 
-    // Places the window beside the main window's help button, at the top of the screen.
-    void Colloca(QPoint angolo);
     // The stroke width of menu item k (width k + 1), also chosen by the keypad.
     void mnt_Click(int k);
     // A close by the program: no question.
     void Chiudi();
-    bool Larga() const { return larga; }
 
 signals:
     void TastoRilasciato(int tasto, int modificatori);

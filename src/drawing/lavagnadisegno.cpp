@@ -113,7 +113,8 @@ void LavagnaDisegno::MostraTavolozza()
     }
     tavolozza = new FrmToolBox(scheda.FinestraScheda(), gesti, stato, piattaforma, ini);
     QWidget *finestra = scheda.FinestraScheda();
-    tavolozza->Colloca(QPoint(finestra->mapToGlobal(QPoint(scheda.SinistraAiuto() + 45, 0)).x(),
+    // Beside the main window's help button, at the top of the screen.
+    tavolozza->move(QPoint(finestra->mapToGlobal(QPoint(scheda.SinistraAiuto() + 45, 0)).x(),
                               finestra->screen()->geometry().top()));
     connect(tavolozza, &FrmToolBox::TastoRilasciato, this,
             [this](int tasto, int modificatori) { scheda.TastoRilasciatoAltrove(tasto, modificatori); });
