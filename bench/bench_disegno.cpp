@@ -44,7 +44,8 @@ struct Banco {
         lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, *ini, scheda,
                                                    [] { return double(std::rand()) / (double(RAND_MAX) + 1); });
         scheda.finestra.show();
-        QTest::qWaitForWindowExposed(&scheda.finestra);
+        if (!QTest::qWaitForWindowExposed(&scheda.finestra))
+            qFatal("the window was never shown");
         lavagna->LoadBase(QString());
         lavagna->MostraTavolozza();
         lavagna->Superficie()->show();
