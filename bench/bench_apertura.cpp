@@ -11,7 +11,7 @@
 
 #include "cards/form1.h"
 #include "cards/riga.h"
-#include "cards/salvataggioscheda.h"
+#include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 namespace {

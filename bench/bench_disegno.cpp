@@ -18,13 +18,13 @@
 #include <algorithm>
 
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "app/wrini.h"
+#include "cpuprocesso.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"
+#include "model/statoprogramma.h"
 #include "support/fakepiattaforma.h"
 #include "support/schedafinta.h"
-#include "cpuprocesso.h"
 
 namespace {
 constexpr double MassimoCpu = 0.10;

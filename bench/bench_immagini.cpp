@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "cards/form1.h"
-#include "cards/salvataggioscheda.h"
+#include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 namespace {

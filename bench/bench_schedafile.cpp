@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cards/formatoscheda.h"
-#include "cards/lettorescheda.h"
-#include "cards/scrittorescheda.h"
+#include "model/formatoscheda.h"
+#include "model/lettorescheda.h"
+#include "model/scrittorescheda.h"
 
 class BenchSchedaFile : public QObject {
     Q_OBJECT

@@ -23,12 +23,12 @@
 #include <optional>
 
 #include "app/ritmoanimazioni.h"
-#include "cards/casetessere.h"
 #include "cards/form1.h"
-#include "cards/salvataggioscheda.h"
 #include "cards/tessera.h"
-#include "support/bancoform1.h"
 #include "cpuprocesso.h"
+#include "model/casetessere.h"
+#include "model/salvataggioscheda.h"
+#include "support/bancoform1.h"
 
 namespace {
 const QStringList Parole = {QStringLiteral("UVA"), QStringLiteral("LUNA"), QStringLiteral("MARE"), QStringLiteral("CANE")};

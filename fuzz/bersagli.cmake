@@ -7,15 +7,15 @@ get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(bersagliFuzz scheda ini wav)
 
 set(scheda_sorgenti
-    cards/lettorescheda.cpp cards/formatoscheda.cpp cards/codificatesto.cpp cards/errorifile.cpp
-    cards/testatascheda.cpp cards/caricamentoscheda.cpp cards/percorsiimmagine.cpp
+    model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
+    model/testatascheda.cpp model/caricamentoscheda.cpp model/percorsiimmagine.cpp
     app/percorsi.cpp app/testo1252.cpp)
 set(scheda_corpus data/Schede tests/data/schede fuzz/corpus/scheda)
 # Seconds of fuzzing in CI; the card, the richest reader, gets the most.
 set(scheda_secondi 60)
 
 set(ini_sorgenti
-    app/impostazioni.cpp app/wrini.cpp app/fileini.cpp app/scritturaintera.cpp app/percorsi.cpp app/testo1252.cpp)
+    model/impostazioni.cpp app/valoriini.cpp app/wrini.cpp app/fileini.cpp app/scritturaintera.cpp app/percorsi.cpp app/testo1252.cpp)
 set(ini_corpus fuzz/corpus/ini)
 set(ini_secondi 20)
 

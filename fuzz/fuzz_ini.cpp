@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/impostazioni.h"
-#include "app/statoprogramma.h"
 #include "app/wrini.h"
+#include "model/impostazioni.h"
+#include "model/statoprogramma.h"
 
 namespace {
 void Verifica(bool condizione)

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "cards/caricamentoscheda.h"
-#include "cards/formatoscheda.h"
-#include "cards/lettorescheda.h"
-#include "cards/testatascheda.h"
+#include "model/caricamentoscheda.h"
+#include "model/formatoscheda.h"
+#include "model/lettorescheda.h"
+#include "model/testatascheda.h"
 #include "piattaformamuta.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/cartelle.h"
 #include "cards/programma.h"
+#include "model/cartelle.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
 #include "app/sceglicolore.h"
 
-#include "app/impostazioni.h"
 #include "app/piattaforma.h"
+#include "app/valoriini.h"
 #include "app/wrini.h"
 
 Colore ScegliColore(Piattaforma &piattaforma, WRini &ini, Colore iniziale, int flags)

@@ -11,15 +11,15 @@
 #include "app/caratteri.h"
 #include "app/glifi.h"
 #include "app/modificatori.h"
-#include "app/statoprogramma.h"
 #include "app/tasti.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
-#include "cards/generatorecasuale.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/generatorecasuale.h"
+#include "model/statoprogramma.h"
 
 Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     : stato(stato)

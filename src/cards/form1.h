@@ -13,10 +13,10 @@
 
 #include "app/colori.h"
 #include "app/rett.h"
-#include "cards/geometriascheda.h"
-#include "cards/sequenzacasuale.h"
 #include "cards/tessera.h"
 #include "drawing/schedaperdisegno.h"
+#include "model/geometriascheda.h"
+#include "model/sequenzacasuale.h"
 
 class AreaScheda;
 class EditorParola;

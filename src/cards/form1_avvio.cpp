@@ -5,15 +5,15 @@
 
 #include "app/caratteri.h"
 #include "app/finestre.h"
-#include "app/impostazioni.h"
 #include "app/percorsi.h"
-#include "app/statoprogramma.h"
 #include "app/wrini.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/impostazioni.h"
+#include "model/statoprogramma.h"
 
 void Form1::Form_Load(const QStringList &argomenti)
 {

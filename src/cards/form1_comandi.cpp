@@ -6,7 +6,6 @@
 #include "app/colori.h"
 #include "app/glifi.h"
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
@@ -14,6 +13,7 @@
 #include "cards/riga.h"
 #include "cards/vocimenu.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/statoprogramma.h"
 
 namespace {
 struct VoceBarra {

@@ -1,11 +1,11 @@
 #include <QPushButton>
 
-#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/statoprogramma.h"
 
 QWidget *Form1::AreaDisegno() { return PicScheda; }
 

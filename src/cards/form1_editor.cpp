@@ -1,10 +1,10 @@
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
-#include "cards/regoleparola.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
+#include "model/regoleparola.h"
+#include "model/statoprogramma.h"
 
 EditorParola *Form1::Editor()
 {

@@ -2,18 +2,18 @@
 #include <QLabel>
 #include <utility>
 
+#include "about/form2.h"
 #include "app/arrotonda.h"
 #include "app/cursori.h"
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "app/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/riga.h"
 #include "drawing/lavagnadisegno.h"
-#include "about/form2.h"
+#include "model/statoprogramma.h"
 
 namespace {
 // A line's word and the next letter it needs, in capitals; empty once complete.

@@ -4,14 +4,14 @@
 #include "app/attendi.h"
 #include "app/finestrafile.h"
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "app/testo1252.h"
-#include "cards/adattaimmagine.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
-#include "cards/maschereimmagini.h"
-#include "cards/regoleparola.h"
 #include "cards/riga.h"
+#include "model/adattaimmagine.h"
+#include "model/maschereimmagini.h"
+#include "model/regoleparola.h"
+#include "model/statoprogramma.h"
 
 void Form1::ApplicaAdattamento(int k)
 {

@@ -3,14 +3,14 @@
 #include <QLabel>
 
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
-#include "cards/adattaimmagine.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
-#include "cards/maschereimmagini.h"
-#include "cards/regoleparola.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/adattaimmagine.h"
+#include "model/maschereimmagini.h"
+#include "model/regoleparola.h"
+#include "model/statoprogramma.h"
 
 void Form1::TogliEtichette()
 {

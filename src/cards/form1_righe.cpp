@@ -4,17 +4,17 @@
 
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
+#include "app/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/passataeventi.h"
-#include "cards/pitturariga.h"
 #include "cards/riga.h"
-#include "app/testo1252.h"
-#include "cards/adattaimmagine.h"
 #include "cards/riquadrotitolo.h"
+#include "model/adattaimmagine.h"
+#include "model/pitturariga.h"
+#include "model/statoprogramma.h"
 
 bool Form1::HaRighe() const
 {

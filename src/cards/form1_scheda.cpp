@@ -2,26 +2,26 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "app/finestre.h"
 #include "app/finestrafile.h"
+#include "app/finestre.h"
 #include "app/percorsi.h"
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
-#include "cards/adattaimmagine.h"
-#include "cards/caricamentoscheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
-#include "cards/lettorescheda.h"
-#include "cards/percorsiimmagine.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
-#include "cards/salvataggioscheda.h"
 #include "cards/tessera.h"
-#include "cards/testatascheda.h"
-#include "cards/titoloscheda.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/adattaimmagine.h"
+#include "model/caricamentoscheda.h"
+#include "model/lettorescheda.h"
+#include "model/percorsiimmagine.h"
+#include "model/salvataggioscheda.h"
+#include "model/statoprogramma.h"
+#include "model/testatascheda.h"
+#include "model/titoloscheda.h"
 
 namespace {
 // The wait pointer for the life of a long operation.

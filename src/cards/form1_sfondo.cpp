@@ -3,9 +3,9 @@
 #include <QScreen>
 
 #include "app/glifi.h"
-#include "app/statoprogramma.h"
 #include "cards/form1.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/statoprogramma.h"
 
 namespace {
 const QColor GrigioGlifi = AQColor(0x949494);

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "cards/form1.h"
 #include "drawing/lavagnadisegno.h"
+#include "model/statoprogramma.h"
 
 namespace {
 constexpr int SoloCtrl = 2;

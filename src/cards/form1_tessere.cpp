@@ -3,13 +3,13 @@
 
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "app/testo1252.h"
-#include "cards/casetessere.h"
 #include "cards/form1.h"
-#include "cards/generatorecasuale.h"
-#include "cards/lettere.h"
 #include "cards/passataeventi.h"
+#include "model/casetessere.h"
+#include "model/generatorecasuale.h"
+#include "model/lettere.h"
+#include "model/statoprogramma.h"
 
 void Form1::SuonaEffetto(int indice, bool asincrono)
 {

@@ -12,8 +12,8 @@
 
 #include "app/modificatori.h"
 #include "app/percorsi.h"
-#include "cards/formatoscheda.h"
 #include "cards/riga.h"
+#include "model/formatoscheda.h"
 
 namespace {
 // A picture is kept at most this many times its line's height on either side: enough for

@@ -5,11 +5,11 @@
 #include <QLibraryInfo>
 
 #include "app/caratteri.h"
-#include "app/cartelle.h"
 #include "app/piattaformaqt.h"
 #include "app/suoni.h"
 #include "app/wrini.h"
 #include "cards/form1.h"
+#include "model/cartelle.h"
 
 Programma::Programma(const QString &cartellaBase)
     : caratteri(QThread::create([] { QFontDatabase::families(); }))

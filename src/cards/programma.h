@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/statoprogramma.h"
+#include "model/statoprogramma.h"
 
 class Form1;
 class PiattaformaQt;

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/caratteri.h"
-#include "cards/titoloscheda.h"
+#include "model/titoloscheda.h"
 
 namespace {
 constexpr Colore SfondoTitolo = 0xEBF0F0;

@@ -6,9 +6,9 @@
 
 #include "app/cursori.h"
 #include "app/modificatori.h"
-#include "cards/formatessera.h"
-#include "cards/generatorecasuale.h"
-#include "cards/pitturatessera.h"
+#include "model/formatessera.h"
+#include "model/generatorecasuale.h"
+#include "model/pitturatessera.h"
 
 Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     : QWidget(genitore)

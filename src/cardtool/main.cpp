@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "cards/errorifile.h"
-#include "cards/lettorescheda.h"
-#include "cards/scrittorescheda.h"
 #include "cardtool/schedajson.h"
+#include "model/errorifile.h"
+#include "model/lettorescheda.h"
+#include "model/scrittorescheda.h"
 
 namespace {
 const char Uso[] =

@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "cards/formatoscheda.h"
+#include "model/formatoscheda.h"
 
 // A card's records as JSON, field by field under the records' own names; texts plain,
 // picture texts exactly as stored.

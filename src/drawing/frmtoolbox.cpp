@@ -15,11 +15,11 @@
 #include "app/modificatori.h"
 #include "app/piattaforma.h"
 #include "app/sceglicolore.h"
-#include "app/statoprogramma.h"
 #include "app/tasti.h"
 #include "drawing/gestidisegno.h"
 #include "drawing/grigliacolori.h"
 #include "drawing/scalagrigi.h"
+#include "model/statoprogramma.h"
 
 namespace {
 constexpr Colore SfondoTavolozza = 0xEBF0F0;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "drawing/riempimento.h"
+#include "model/statoprogramma.h"
 
 namespace {
 constexpr int Sinistro = 1;

@@ -7,13 +7,13 @@
 #include "app/finestrafile.h"
 #include "app/percorsi.h"
 #include "app/piattaforma.h"
-#include "app/statoprogramma.h"
 #include "drawing/adattabase.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/immaginebase.h"
 #include "drawing/schedaperdisegno.h"
 #include "drawing/stampadisegno.h"
 #include "drawing/superficiedisegno.h"
+#include "model/statoprogramma.h"
 
 LavagnaDisegno::LavagnaDisegno(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerDisegno &scheda,
                                SorgenteCasuale casuale)

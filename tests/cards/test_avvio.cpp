@@ -5,11 +5,11 @@
 
 #include "app/colori.h"
 #include "app/ritmoanimazioni.h"
-#include "cards/form1.h"
 #include "cards/areascheda.h"
+#include "cards/form1.h"
 #include "cards/riga.h"
-#include "cards/salvataggioscheda.h"
 #include "cards/tessera.h"
+#include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 class TestAvvio : public QObject {

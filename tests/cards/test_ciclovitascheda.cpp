@@ -6,9 +6,9 @@
 
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
-#include "cards/lettorescheda.h"
 #include "cards/riga.h"
-#include "cards/salvataggioscheda.h"
+#include "model/lettorescheda.h"
+#include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 #include "app/ritmoanimazioni.h"

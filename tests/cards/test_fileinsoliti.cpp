@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "cards/areascheda.h"
-#include "cards/formatoscheda.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
+#include "model/formatoscheda.h"
 #include "support/bancoform1.h"
 
 namespace {

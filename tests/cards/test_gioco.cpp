@@ -10,7 +10,7 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
-#include "cards/salvataggioscheda.h"
+#include "model/salvataggioscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
 

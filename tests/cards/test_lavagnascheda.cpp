@@ -3,15 +3,15 @@
 #include <QTest>
 
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
-#include "cards/lettorescheda.h"
 #include "cards/riga.h"
-#include "cards/salvataggioscheda.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"
+#include "model/lettorescheda.h"
+#include "model/salvataggioscheda.h"
+#include "model/statoprogramma.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
 

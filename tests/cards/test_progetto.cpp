@@ -11,7 +11,7 @@
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
-#include "cards/salvataggioscheda.h"
+#include "model/salvataggioscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
 

@@ -6,7 +6,7 @@
 
 #include "support/contenutofile.h"
 
-#include "cards/lettorescheda.h"
+#include "model/lettorescheda.h"
 
 namespace {
 const QString Json = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.json");

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "drawing/gestidisegno.h"
+#include "model/statoprogramma.h"
 
 namespace {
 constexpr int Sinistro = 1, Destro = 2, Centrale = 4;

@@ -6,11 +6,11 @@
 
 #include "app/iconestrumenti.h"
 #include "app/ritmoanimazioni.h"
-#include "app/statoprogramma.h"
 #include "app/wrini.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"
+#include "model/statoprogramma.h"
 #include "support/fakepiattaforma.h"
 #include "support/schedafinta.h"
 

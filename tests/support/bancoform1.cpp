@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/cartelle.h"
-#include "support/contenutofile.h"
 #include "app/ritmoanimazioni.h"
+#include "model/cartelle.h"
+#include "support/contenutofile.h"
 
 BancoForm1::BancoForm1()
 {

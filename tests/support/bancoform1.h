@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/statoprogramma.h"
 #include "app/wrini.h"
 #include "cards/form1.h"
+#include "model/statoprogramma.h"
 #include "support/fakepiattaforma.h"
 
 // A main window on a fresh base folder, answered by the fake platform services.

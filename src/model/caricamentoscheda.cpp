@@ -1,0 +1,49 @@
+#include "model/caricamentoscheda.h"
+
+#include "app/percorsi.h"
+#include "model/percorsiimmagine.h"
+
+CaricamentoScheda::CaricamentoScheda(Piattaforma &piattaforma, QString cartellaBase, int maxRighe)
+    : piattaforma(piattaforma), cartellaBase(std::move(cartellaBase)), maxRighe(maxRighe)
+{
+}
+
+int CaricamentoScheda::CaricaRighe(const RigheScheda &righe, const AggiungiRiga &aggiungi)
+{
+    voci = righe.Immagini.size();
+    aggiunte = 0;
+    parole.clear();
+    for (qsizetype j = 0; j < voci; ++j) {
+        const QString immagine = ImmagineLetta(righe.Immagini[j], cartellaBase);
+        const QString parola = righe.Parole.value(j);
+        // A picture that cannot be decoded drops its line just like a missing one, rather
+        // than leaving a half-built card behind.
+        if (EsisteFile(immagine) && aggiungi(immagine, parola)) {
+            ++aggiunte;
+            parole += parola.trimmed();
+        }
+        if (aggiunte == maxRighe) {
+            piattaforma.Messaggio(QStringLiteral("Raggiunto il limite massimo di linee imposto: ") + QString::number(maxRighe),
+                                  QStringLiteral("Overflow"), Pulsanti::Ok, Icona::Avviso);
+            break;
+        }
+    }
+    return int(aggiunte);
+}
+
+QString CaricamentoScheda::ParoleAggiunte() const
+{
+    return parole;
+}
+
+void CaricamentoScheda::MessaggiFinali(const QString &commento) const
+{
+    // Spaces before the greeting stay: only the note after "#" is cut off. A greeting of
+    // blanks alone would be an empty message box, so it is not shown.
+    const QString saluto = commento.section(u'#', 0, 0);
+    if (!saluto.trimmed().isEmpty())
+        piattaforma.Messaggio(saluto, Icona::Informazione);
+    if (aggiunte < voci)
+        piattaforma.Messaggio(QStringLiteral("Una o più immagini risultano mancanti\r\nprobabilmente dovuto a cancellazione o rinomina."),
+                              Icona::Avviso);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/valoriini.h"
+
+class WRini;
+struct StatoProgramma;
+
+// The settings read when the main window loads and written back when it unloads.
+void LeggiImpostazioni(WRini &ini, StatoProgramma &stato);
+void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato);

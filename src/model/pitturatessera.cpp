@@ -1,0 +1,64 @@
+#include "model/pitturatessera.h"
+
+#include "app/rett.h"
+#include "app/testo1252.h"
+#include "model/generatorecasuale.h"
+
+#include <array>
+
+namespace {
+// A one-pixel segment, both ends included.
+struct Bordo {
+    int x1, y1, x2, y2;
+};
+
+// Along the top, the left side and the notch.
+constexpr std::array<Bordo, 9> BordiLuce = {{
+    {0, 0, 0, 40}, {0, 0, 35, 0}, {0, 15, 2, 15}, {3, 15, 3, 15}, {4, 16, 4, 16},
+    {5, 17, 5, 22}, {4, 23, 4, 23}, {3, 24, 3, 24}, {0, 25, 2, 25},
+}};
+
+// Along the right side, the bottom and the tab.
+constexpr std::array<Bordo, 8> BordiOmbra = {{
+    {29, 0, 29, 14}, {29, 25, 29, 40}, {0, 39, 34, 39}, {29, 25, 32, 25},
+    {33, 16, 33, 16}, {34, 17, 34, 22}, {33, 23, 33, 23}, {29, 24, 32, 24},
+}};
+
+template <std::size_t N>
+void DipingiBordi(QPainter &pittore, const std::array<Bordo, N> &bordi, Colore colore)
+{
+    for (const Bordo &b : bordi)
+        pittore.fillRect(QRect(QPoint(b.x1, b.y1), QPoint(b.x2, b.y2)), AQColor(colore));
+}
+
+void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, Colore colore)
+{
+    pittore.setPen(AQColor(colore));
+    pittore.drawText(rett.AQRect(), Qt::AlignCenter | Qt::TextSingleLine, testo);
+}
+} // namespace
+
+void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &lettera, bool maiuscolo,
+                    const QFont &font, Colore sfondo, Colore carattere, Colore luce, Colore ombra)
+{
+    const int w = dimensione.width();
+    const int h = dimensione.height();
+    pittore.fillRect(QRect(QPoint(0, 0), dimensione), AQColor(sfondo));
+
+    const QString mostrata = maiuscolo ? Maiuscole1252(lettera) : Minuscole1252(lettera);
+    pittore.setFont(font);
+    pittore.setBackgroundMode(Qt::TransparentMode);
+    ScriviCentrato(pittore, {0, 0, w, h}, mostrata, RGB(255, 255, 255));
+    ScriviCentrato(pittore, {-2, -2, w - 2, h - 2}, mostrata, RGB(0, 0, 0));
+    ScriviCentrato(pittore, {-1, -1, w - 1, h - 1}, mostrata, carattere);
+
+    DipingiBordi(pittore, BordiLuce, luce);
+    DipingiBordi(pittore, BordiOmbra, ombra);
+}
+
+Colore ColoreLettera(Colore coloreCarattere, GeneratoreCasuale &generatore)
+{
+    if (coloreCarattere != -1)
+        return coloreCarattere;
+    return static_cast<Colore>(generatore.NumeroCasuale(0, 16777215));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+#include "app/colori.h"
+#include "app/statodisegno.h"
+#include "model/testatascheda.h"
+
+// The program-wide state, one instance for the whole run, with its start values.
+struct StatoProgramma {
+    // Folders and files, fixed at start from the base folder F.
+    QString CartellaBase;
+    QString FileTemporaneo;
+    QString FileGuida;
+    QString CartellaSchede;
+    QString CartellaIcone;
+    QString CartellaDisegni;
+
+    std::array<QByteArray, 6> Suoni; // whole WAVE files, indexed as the effects
+
+    TestataScheda Testata;
+    bool SchedaModificata = false;
+    QString PercorsoScheda;
+
+    int MaxRighe = 20;
+    bool ImmaginiProporzionate = true;
+    qint32 ContaAvvii = 0;
+    int ModoProgetto = 0; // 1 = project mode
+    bool Maiuscolo = true;
+    bool AnimaTessere = true;
+    bool SuoniAttivi = true;
+    Colore ColoreTrasparente = RGB(85, 106, 142);
+    Colore SfondoBmp = RGB(192, 192, 192);
+    int LivelliUndo = 50;
+
+    StatoDisegno Disegno;
+    int StrumentoCorrente = Strumento::Matita;
+    int StrumentoPrecedente = Strumento::Matita;
+};

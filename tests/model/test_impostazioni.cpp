@@ -1,0 +1,194 @@
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/contenutofile.h"
+
+#include "app/fileini.h"
+#include "app/percorsi.h"
+#include "app/wrini.h"
+#include "model/impostazioni.h"
+#include "model/statoprogramma.h"
+
+namespace {
+// Values unlike every default, so a test sees which variables a read changed.
+StatoProgramma StatoDiverso()
+{
+    StatoProgramma stato;
+    stato.ContaAvvii = 5;
+    stato.ImmaginiProporzionate = false;
+    stato.MaxRighe = 7;
+    stato.ColoreTrasparente = 1;
+    stato.SfondoBmp = 2;
+    stato.LivelliUndo = 3;
+    return stato;
+}
+} // namespace
+
+class TestImpostazioni : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cartella;
+
+    QString PercorsoIni() const { return cartella.filePath(QStringLiteral("Velumbo.ini")); }
+
+    void Prepara(const QByteArray &contenuto) { QVERIFY(ScriviContenuto(PercorsoIni(), contenuto)); }
+
+    QByteArray Contenuto() const { return ::Contenuto(PercorsoIni()); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QVERIFY(cartella.isValid());
+        QFile::remove(PercorsoIni());
+    }
+
+    void percorsoESezione()
+    {
+        WRini ini(cartella.path());
+        QCOMPARE(ini.IniPath(), UnisciPercorso(cartella.path(), QStringLiteral("Velumbo.ini")));
+        QVERIFY(ini.ScriviINI(QStringLiteral("k"), QStringLiteral("v")));
+        QCOMPARE(ini.Sezione, QStringLiteral("Option"));
+        QCOMPARE(Contenuto(), QByteArray("[Option]\r\nk=v\r\n"));
+        ini.Sezione.clear();
+        QCOMPARE(ini.LeggiINI(QStringLiteral("k"), QString()), QStringLiteral("v"));
+        QCOMPARE(ini.Sezione, QStringLiteral("Option"));
+    }
+
+    void altroScrittoreVisto()
+    {
+        WRini ini(cartella.path());
+        ini.Sezione = QStringLiteral("PATH");
+        QVERIFY(ini.ScriviINI(QStringLiteral("Count"), QStringLiteral("1")));
+        QCOMPARE(ini.LeggiINI(QStringLiteral("Count"), QString()), QStringLiteral("1"));
+        QVERIFY(FileIni(PercorsoIni()).Scrivi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral("9")));
+        QCOMPARE(ini.LeggiINI(QStringLiteral("Count"), QString()), QStringLiteral("9"));
+    }
+
+    void predefiniti()
+    {
+        QCOMPARE(PredefinitoIni(QStringLiteral("EDITOR"), QStringLiteral("Griglia")), QStringLiteral("1"));
+        QCOMPARE(PredefinitoIni(QStringLiteral("editor"), QStringLiteral("status")), QStringLiteral("1"));
+        QCOMPARE(PredefinitoIni(QStringLiteral("COLORS"), QStringLiteral("0")), QStringLiteral("16777215"));
+        QCOMPARE(PredefinitoIni(QStringLiteral("COLORS"), QStringLiteral("15")), QStringLiteral("986895"));
+        QCOMPARE(PredefinitoIni(QStringLiteral("PATH"), QStringLiteral("Count")), QString());
+    }
+
+    void leggiSenzaFile()
+    {
+        WRini ini(cartella.path());
+        StatoProgramma stato = StatoDiverso();
+        LeggiImpostazioni(ini, stato);
+        QCOMPARE(stato.ContaAvvii, 5); // Count has no default: the count stays
+        QCOMPARE(stato.ImmaginiProporzionate, true);
+        QCOMPARE(stato.MaxRighe, 20);
+        QCOMPARE(stato.ColoreTrasparente, RGB(85, 106, 142));
+        QCOMPARE(stato.SfondoBmp, RGB(192, 192, 192));
+        QCOMPARE(stato.LivelliUndo, 50);
+        QVERIFY(!QFile::exists(PercorsoIni()));
+    }
+
+    void leggi_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<bool>("proporzionate");
+        QTest::addColumn<int>("maxRighe");
+        QTest::addColumn<int>("trasparente");
+        QTest::addColumn<int>("sfondo");
+        QTest::addColumn<int>("undo");
+
+        QTest::newRow("all keys")
+            << QByteArray("[PATH]\nCount=12\n[SETTING]\nAdjust=0\nMaxItem=40\n[EDITOR]\nTrasparente=255\nSfondoBMP=-1\nLivelliUndo=9\n")
+            << 12 << false << 40 << 255 << -1 << 9;
+        QTest::newRow("not numbers keep the earlier values")
+            << QByteArray("[PATH]\nCount=x\n[SETTING]\nAdjust=vero\nMaxItem=abc\n[EDITOR]\nTrasparente=1.5\nSfondoBMP=&HFF\nLivelliUndo=\n")
+            << 5 << false << 7 << 1 << 2 << 3;
+        QTest::newRow("any non-zero Adjust is true") << QByteArray("[SETTING]\nAdjust=5\n") << 5 << true << 20 << 9333333 << 12632256 << 50;
+        QTest::newRow("Adjust -1 is true") << QByteArray("[SETTING]\nAdjust=-1\n") << 5 << true << 20 << 9333333 << 12632256 << 50;
+        QTest::newRow("MaxItem 300 held to 255") << QByteArray("[SETTING]\nMaxItem=300\nAdjust=0\n") << 5 << false << 255 << 9333333 << 12632256 << 50;
+        QTest::newRow("MaxItem 0 held to 1") << QByteArray("[SETTING]\nMaxItem=0\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50;
+        QTest::newRow("MaxItem -4 held to 1") << QByteArray("[SETTING]\nMaxItem=-4\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50;
+        QTest::newRow("16-bit keys past 16 bits")
+            << QByteArray("[SETTING]\nMaxItem=32768\nAdjust=0\n[EDITOR]\nLivelliUndo=-32769\n") << 5 << false << 7 << 9333333 << 12632256 << 3;
+        QTest::newRow("16-bit keys at their limits, a negative undo limit as 0")
+            << QByteArray("[SETTING]\nMaxItem=32767\nAdjust=0\n[EDITOR]\nLivelliUndo=-32768\n") << 5 << false << 255 << 9333333 << 12632256 << 0;
+        QTest::newRow("32-bit keys past 32 bits")
+            << QByteArray("[PATH]\nCount=2147483648\n[SETTING]\nAdjust=0\n[EDITOR]\nTrasparente=-2147483649\n") << 5 << false << 20 << 1 << 12632256 << 50;
+    }
+
+    void leggi()
+    {
+        QFETCH(QByteArray, contenuto);
+        Prepara(contenuto);
+        WRini ini(cartella.path());
+        StatoProgramma stato = StatoDiverso();
+        LeggiImpostazioni(ini, stato);
+        QTEST(int(stato.ContaAvvii), "conta");
+        QTEST(stato.ImmaginiProporzionate, "proporzionate");
+        QTEST(stato.MaxRighe, "maxRighe");
+        QTEST(int(stato.ColoreTrasparente), "trasparente");
+        QTEST(int(stato.SfondoBmp), "sfondo");
+        QTEST(stato.LivelliUndo, "undo");
+    }
+
+    void scriviFile()
+    {
+        WRini ini(cartella.path());
+        const StatoProgramma stato;
+        ScriviImpostazioni(ini, stato);
+        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\n\r\n"
+                                         "[PATH]\r\nCount=1\r\n\r\n"
+                                         "[EDITOR]\r\nTrasparente=9333333\r\nSfondoBMP=12632256\r\nLivelliUndo=50\r\n"));
+    }
+
+    void scriviERileggi_data()
+    {
+        QTest::addColumn<bool>("proporzionate");
+        QTest::addColumn<int>("maxRighe");
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<int>("trasparente");
+        QTest::addColumn<int>("undo");
+        QTest::addColumn<int>("contaRiletta");
+        QTest::newRow("defaults, first run") << true << 20 << 0 << 9333333 << 50 << 1;
+        QTest::newRow("changed") << false << 255 << 41 << 0xFFFFFF << 1 << 42;
+        QTest::newRow("negative colour") << true << 1 << 7 << -1 << 32767 << 8;
+        // A count that would not read back is not written: the earlier Count stays.
+        QTest::newRow("count at the 32-bit limit") << true << 20 << 2147483647 << 0 << 50 << 99;
+    }
+
+    void scriviERileggi()
+    {
+        QFETCH(bool, proporzionate);
+        QFETCH(int, maxRighe);
+        QFETCH(int, conta);
+        QFETCH(int, trasparente);
+        QFETCH(int, undo);
+        Prepara("[PATH]\r\nCount=99\r\n");
+        WRini ini(cartella.path());
+        StatoProgramma scritto;
+        scritto.ImmaginiProporzionate = proporzionate;
+        scritto.MaxRighe = maxRighe;
+        scritto.ContaAvvii = conta;
+        scritto.ColoreTrasparente = trasparente;
+        scritto.SfondoBmp = trasparente ^ 0x123456;
+        scritto.LivelliUndo = undo;
+        ScriviImpostazioni(ini, scritto);
+
+        StatoProgramma letto = StatoDiverso();
+        LeggiImpostazioni(ini, letto);
+        QCOMPARE(letto.ImmaginiProporzionate, proporzionate);
+        QCOMPARE(letto.MaxRighe, maxRighe);
+        QTEST(int(letto.ContaAvvii), "contaRiletta");
+        QCOMPARE(letto.ColoreTrasparente, trasparente);
+        QCOMPARE(letto.SfondoBmp, trasparente ^ 0x123456);
+        QCOMPARE(letto.LivelliUndo, undo);
+        QVERIFY(!Contenuto().contains("[COLORS]"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImpostazioni)
+#include "test_impostazioni.moc"

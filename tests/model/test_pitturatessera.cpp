@@ -1,0 +1,215 @@
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include "app/caratteri.h"
+#include "app/testo1252.h"
+#include "model/formatessera.h"
+#include "model/generatorecasuale.h"
+#include "model/pitturatessera.h"
+
+namespace {
+constexpr Colore Sfondo = RGB(40, 120, 200);
+constexpr Colore Luce = RGB(100, 180, 255);
+constexpr Colore Ombra = RGB(0, 60, 140);
+constexpr Colore Lettera = RGB(250, 30, 90);
+
+QImage Dipingi(const QString &lettera, bool maiuscolo)
+{
+    QImage immagine(LarghezzaTessera, AltezzaTessera, QImage::Format_RGB32);
+    immagine.fill(Qt::magenta);
+    QFont font = CarattereWindows(QStringLiteral("Arial"), true, 18);
+    // Without smoothing every pixel of the three letters has exactly its colour.
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter pittore(&immagine);
+    DipingiTessera(pittore, immagine.size(), lettera, maiuscolo, font, Sfondo, Lettera, Luce, Ombra);
+    return immagine;
+}
+
+bool Di(const QImage &immagine, QPoint p, Colore colore)
+{
+    return immagine.rect().contains(p) && immagine.pixel(p) == AQColor(colore).rgb();
+}
+
+// The edge pixels as drawn: light first, dark over it where they meet.
+QHash<QPoint, Colore> Bordi()
+{
+    QHash<QPoint, Colore> bordi;
+    const auto segna = [&bordi](int x1, int y1, int x2, int y2, Colore c) {
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y)
+                bordi[QPoint(x, y)] = c;
+    };
+    segna(0, 0, 0, 40, Luce);
+    segna(0, 0, 35, 0, Luce);
+    segna(0, 15, 2, 15, Luce);
+    segna(3, 15, 3, 15, Luce);
+    segna(4, 16, 4, 16, Luce);
+    segna(5, 17, 5, 22, Luce);
+    segna(4, 23, 4, 23, Luce);
+    segna(3, 24, 3, 24, Luce);
+    segna(0, 25, 2, 25, Luce);
+    segna(29, 0, 29, 14, Ombra);
+    segna(29, 25, 29, 40, Ombra);
+    segna(0, 39, 34, 39, Ombra);
+    segna(29, 25, 32, 25, Ombra);
+    segna(33, 16, 33, 16, Ombra);
+    segna(34, 17, 34, 22, Ombra);
+    segna(33, 23, 33, 23, Ombra);
+    segna(29, 24, 32, 24, Ombra);
+    return bordi;
+}
+} // namespace
+
+class TestPitturaTessera : public QObject {
+    Q_OBJECT
+private slots:
+    void contorno_data();
+    void contorno();
+    void contornoFuoriDalleRighe();
+    void bordi();
+    void sfondoFuoriDallaLettera();
+    void trecopieDellaLettera();
+    void maiuscoleEMinuscole_data();
+    void maiuscoleEMinuscole();
+    void coloreLettera();
+};
+
+void TestPitturaTessera::contorno_data()
+{
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<int>("sinistra");
+    QTest::addColumn<int>("destra");
+    const auto righe = [](int da, int a, int sinistra, int destra) {
+        for (int y = da; y <= a; ++y)
+            QTest::addRow("riga %d", y) << y << sinistra << destra;
+    };
+    righe(0, 0, 0, 30);
+    righe(14, 14, 0, 30);
+    righe(15, 15, 3, 33);
+    righe(16, 16, 4, 34);
+    righe(17, 22, 5, 35);
+    righe(23, 23, 4, 34);
+    righe(24, 24, 3, 33);
+    righe(25, 25, 0, 30);
+    righe(39, 39, 0, 30);
+}
+
+void TestPitturaTessera::contorno()
+{
+    QFETCH(int, riga);
+    QFETCH(int, sinistra);
+    QFETCH(int, destra);
+    const QRegion regione = RegioneTessera();
+    for (int x = -1; x <= LarghezzaTessera; ++x)
+        QVERIFY2(regione.contains(QPoint(x, riga)) == (x >= sinistra && x < destra), qPrintable(QString::number(x)));
+}
+
+void TestPitturaTessera::contornoFuoriDalleRighe()
+{
+    const QRegion regione = RegioneTessera();
+    QCOMPARE(regione.boundingRect(), QRect(0, 0, LarghezzaTessera, AltezzaTessera));
+    QVERIFY(!regione.contains(QPoint(0, -1)));
+    QVERIFY(!regione.contains(QPoint(0, AltezzaTessera)));
+}
+
+void TestPitturaTessera::bordi()
+{
+    const QImage immagine = Dipingi(QStringLiteral("W"), true);
+    const QRegion regione = RegioneTessera();
+    const QHash<QPoint, Colore> bordi = Bordi();
+    int visti = 0;
+    for (auto it = bordi.begin(); it != bordi.end(); ++it) {
+        if (!regione.contains(it.key()))
+            continue;
+        ++visti;
+        QVERIFY2(Di(immagine, it.key(), it.value()),
+                 qPrintable(QStringLiteral("(%1, %2)").arg(it.key().x()).arg(it.key().y())));
+    }
+    QVERIFY(visti > 100);
+}
+
+void TestPitturaTessera::sfondoFuoriDallaLettera()
+{
+    const QRegion regione = RegioneTessera();
+    const QHash<QPoint, Colore> bordi = Bordi();
+    const QImage vuota = Dipingi(QString(), true);
+    for (int y = 0; y < AltezzaTessera; ++y)
+        for (int x = 0; x < LarghezzaTessera; ++x)
+            if (regione.contains(QPoint(x, y)) && !bordi.contains(QPoint(x, y)))
+                QVERIFY(Di(vuota, QPoint(x, y), Sfondo));
+    const QImage a = Dipingi(QStringLiteral("A"), true);
+    for (QPoint p : {QPoint(15, 3), QPoint(3, 5), QPoint(25, 35), QPoint(15, 36)})
+        QVERIFY(Di(a, p, Sfondo));
+}
+
+void TestPitturaTessera::trecopieDellaLettera()
+{
+    const QImage immagine = Dipingi(QStringLiteral("H"), true);
+    const QHash<QPoint, Colore> bordi = Bordi();
+    QSet<QPoint> lettera;
+    for (int y = 0; y < AltezzaTessera; ++y)
+        for (int x = 0; x < LarghezzaTessera; ++x)
+            if (Di(immagine, QPoint(x, y), Lettera))
+                lettera.insert(QPoint(x, y));
+    QVERIFY(lettera.size() > 50);
+
+    // The black copy lies one pixel up-left of the coloured one, the white one one pixel down-right.
+    const QPoint diagonale(1, 1);
+    for (QPoint p : lettera) {
+        const QPoint su = p - diagonale;
+        if (!lettera.contains(su) && !bordi.contains(su))
+            QVERIFY(Di(immagine, su, RGB(0, 0, 0)));
+        const QPoint giu = p + diagonale;
+        if (!lettera.contains(giu) && !lettera.contains(giu + diagonale) && !bordi.contains(giu))
+            QVERIFY(Di(immagine, giu, RGB(255, 255, 255)));
+    }
+
+    // Centred, one pixel up-left of the tile's middle.
+    QRect riquadro;
+    for (QPoint p : lettera)
+        riquadro |= QRect(p, QSize(1, 1));
+    const QPointF centro = QRectF(riquadro).center();
+    QVERIFY2(qAbs(centro.x() - (LarghezzaTessera / 2.0 - 1)) <= 2, qPrintable(QString::number(centro.x())));
+    QVERIFY2(qAbs(centro.y() - (AltezzaTessera / 2.0 - 1)) <= 3, qPrintable(QString::number(centro.y())));
+}
+
+void TestPitturaTessera::maiuscoleEMinuscole_data()
+{
+    QTest::addColumn<QString>("lettera");
+    QTest::addColumn<bool>("maiuscolo");
+    QTest::addColumn<QString>("comeLettera");
+    QTest::newRow("A mostrata piccola") << QStringLiteral("A") << false << QStringLiteral("a");
+    QTest::newRow("a mostrata grande") << QStringLiteral("a") << true << QStringLiteral("A");
+    QTest::newRow("È mostrata piccola") << QStringLiteral("È") << false << QStringLiteral("è");
+    QTest::newRow("à mostrata grande") << QStringLiteral("à") << true << QStringLiteral("À");
+    QTest::newRow("œ mostrata grande") << QStringLiteral("œ") << true << QStringLiteral("Œ");
+}
+
+void TestPitturaTessera::maiuscoleEMinuscole()
+{
+    QFETCH(QString, lettera);
+    QFETCH(bool, maiuscolo);
+    QFETCH(QString, comeLettera);
+    const QImage mostrata = Dipingi(lettera, maiuscolo);
+    // Rendered in the case it already has, so only the mapping can make the two agree.
+    QCOMPARE(mostrata, Dipingi(comeLettera, comeLettera == Maiuscole1252(comeLettera)));
+    QVERIFY(mostrata != Dipingi(lettera, !maiuscolo));
+}
+
+void TestPitturaTessera::coloreLettera()
+{
+    GeneratoreCasuale generatore(9);
+    QCOMPARE(ColoreLettera(Lettera, generatore), Lettera);
+    QCOMPARE(ColoreLettera(0, generatore), 0);
+    QSet<Colore> casuali;
+    for (int i = 0; i < 50; ++i) {
+        const Colore c = ColoreLettera(-1, generatore);
+        QVERIFY(c >= 0 && c <= 0xFFFFFF);
+        casuali.insert(c);
+    }
+    QCOMPARE(casuali.size(), 50);
+}
+
+QTEST_MAIN(TestPitturaTessera)
+#include "test_pitturatessera.moc"
