@@ -33,6 +33,7 @@ struct StatoProgramma {
     bool SuoniAttivi = true;
     Colore ColoreTrasparente = RGB(85, 106, 142);
     Colore SfondoBmp = RGB(192, 192, 192);
+    Colore ColoreGriglia = RGB(255 - 85, 255 - 106, 255 - 142); // complement of ColoreTrasparente
     int LivelliUndo = 50;
 
     StatoDisegno Disegno;
