@@ -1,0 +1,304 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/wrini.h"
+#include "model/statoprogramma.h"
+#include "settings/frmsetting.h"
+#include "settings/riquadroschede.h"
+#include "support/fakepiattaforma.h"
+#include "schedaimpostazionifinta.h"
+
+namespace {
+constexpr Colore RossoPieno = RGB(255, 0, 0), VerdePieno = RGB(0, 255, 0);
+
+struct Banco {
+    Banco() : ini(cartella.path()), scheda(stato)
+    {
+        scheda.parole = {QStringLiteral("CASA"), QStringLiteral("ELEFANTE"), QStringLiteral("ALA")};
+        dialogo = std::make_unique<frmSetting>(stato, piattaforma, ini, scheda);
+        dialogo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+    }
+    template <typename T = QWidget> T *Controllo(const char *nome) const
+    {
+        T *controllo = dialogo->findChild<T *>(QLatin1String(nome));
+        if (!controllo)
+            qFatal("manca %s", nome);
+        return controllo;
+    }
+    // A press on the tab box, in its own pixels.
+    void PremiTab(QPoint punto, Qt::MouseButton pulsante = Qt::LeftButton) const
+    {
+        QTest::mouseClick(dialogo->windowHandle(), pulsante, {}, Controllo<>("PicTab")->mapTo(dialogo.get(), punto));
+    }
+    void Premi(const char *nome, Qt::MouseButton pulsante = Qt::LeftButton) const
+    {
+        QWidget *controllo = Controllo<>(nome);
+        QTest::mouseClick(dialogo->windowHandle(), pulsante, {}, controllo->mapTo(dialogo.get(), QPoint(3, 3)));
+    }
+    void Clic(const char *nome) const { Controllo<QPushButton>(nome)->click(); }
+    Colore Pixel(const char *nome, QPoint punto) const
+    {
+        return DaQColor(Controllo<>(nome)->grab().toImage().pixelColor(punto));
+    }
+    // The page shown: the one whose controls are visible and enabled.
+    int Pagina() const
+    {
+        const bool prima = Controllo<>("Check1")->isVisible(), seconda = Controllo<>("TxtIntro")->isVisible(),
+                   terza = Controllo<>("Text2")->isVisible();
+        if (prima + seconda + terza != 1)
+            return 0;
+        return prima ? 1 : seconda ? 2 : 3;
+    }
+
+    QTemporaryDir cartella;
+    StatoProgramma stato;
+    FakePiattaforma piattaforma;
+    WRini ini;
+    SchedaImpostazioniFinta scheda;
+    std::unique_ptr<frmSetting> dialogo;
+};
+
+void Scrivi(QSpinBox *campo, const QString &testo)
+{
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, testo);
+}
+} // namespace
+
+class TestFrmSetting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void apertura()
+    {
+        Banco b;
+        QCOMPARE(b.dialogo->windowTitle(), QStringLiteral("Setting"));
+        QCOMPARE(b.dialogo->size(), QSize(276, 333));
+        QCOMPARE(b.Pagina(), 1);
+        QVERIFY(!b.Controllo<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
+        QVERIFY(b.Controllo<QPushButton>("Command3")->isDefault());
+        QCOMPARE(b.Controllo<QSpinBox>("Text1")->value(), 55);
+        QCOMPARE(b.Controllo<QSpinBox>("Text2")->value(), 50);
+        QVERIFY(b.Controllo<QCheckBox>("Check2")->isChecked());     // a new card's letters are random
+        QVERIFY(!b.Controllo<QLabel>("Label1_1")->isEnabled());     // so their colour has no link
+    }
+
+    // Words that no longer fit at the new height are listed in the warning; the height applies.
+    void altezzaCheNonContieneLeParole()
+    {
+        Banco b;
+        Scrivi(b.Controllo<QSpinBox>("Text1"), QStringLiteral("150"));
+        QVERIFY(b.Controllo<QPushButton>("Command2")->isEnabled());
+        b.Clic("Command2");
+        // (400 - 150 - 6) / 30 = 8.1: ELEFANTE just fits.
+        QVERIFY(b.piattaforma.Messaggi().isEmpty());
+        Scrivi(b.Controllo<QSpinBox>("Text1"), QStringLiteral("170"));
+        b.Clic("Command2");
+        QCOMPARE(b.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Attenzione, la dimensione impostata non permette\n"
+                                            "il contenimento delle tessere in una o più linee:\n\n"
+                                            "Linea: 2\n||avviso")});
+        QCOMPARE(b.stato.Testata.AltezzaRighe, 170);
+        QCOMPARE(b.scheda.rettangoli.last().AltezzaRighe, 170);
+        QVERIFY(b.stato.SchedaModificata);
+    }
+
+    void campoAltezzaSoloCifre()
+    {
+        Banco b;
+        auto *campo = b.Controllo<QSpinBox>("Text1");
+        Scrivi(campo, QStringLiteral("9a0"));
+        QCOMPARE(campo->text(), QStringLiteral("90"));
+        QCOMPARE(campo->value(), 90);
+        // The upper arrow increases.
+        QTest::keyClick(campo, Qt::Key_Up);
+        QCOMPARE(campo->value(), 91);
+        QTest::keyClick(campo, Qt::Key_Down);
+        QTest::keyClick(campo, Qt::Key_Down);
+        QCOMPARE(campo->value(), 89);
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Testata.AltezzaRighe, 89);
+    }
+
+    // Colours chosen through the links reach the previews at once and the card with Applica.
+    void coloriDaiCollegamenti()
+    {
+        Banco b;
+        b.piattaforma.colori << RossoPieno << VerdePieno;
+        b.Premi("Label1_0");
+        QCOMPARE(b.Pixel("P1", QPoint(10, 30)), RossoPieno);
+        b.Premi("Label1_3");
+        QCOMPARE(b.Pixel("Pic", QPoint(150, 30)), VerdePieno);
+        b.Premi("Label1_4", Qt::RightButton); // only the left button opens the chooser
+        QCOMPARE(b.piattaforma.DiTipo(QStringLiteral("ScegliColore")).size(), 2);
+        QCOMPARE(b.stato.Testata.Colori.ColoreSfondo, ColoriScheda().ColoreSfondo);
+        QVERIFY(b.scheda.impaginazioni.isEmpty());
+
+        b.Clic("Command2");
+        QCOMPARE(b.scheda.rettangoli.size(), 1);
+        QCOMPARE(b.scheda.impaginazioni.size(), 1);
+        QCOMPARE(b.scheda.impaginazioni.last().Colori.ColoreSfondo, RossoPieno);
+        QCOMPARE(b.scheda.impaginazioni.last().Colori.SfondoRighe, VerdePieno);
+        QVERIFY(b.stato.SchedaModificata);
+        QVERIFY(b.Controllo<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
+
+        b.Clic("Command1");
+        const ColoriScheda nuova;
+        QCOMPARE(b.stato.Testata.Colori, nuova);
+        QCOMPARE(b.scheda.impaginazioni.last().Colori, nuova);
+        QCOMPARE(b.Pixel("P1", QPoint(10, 30)), nuova.ColoreSfondo);
+        QCOMPARE(b.Pixel("Pic", QPoint(150, 30)), nuova.SfondoRighe);
+        QVERIFY(!b.Controllo<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
+    }
+
+    void casualeTolto()
+    {
+        Banco b;
+        b.Controllo<QCheckBox>("Check2")->click();
+        QVERIFY(b.Controllo<QLabel>("Label1_1")->isEnabled());
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Testata.Colori.ColoreCarattere, 0xFF0000);
+    }
+
+    // Annulla restores the comment and the check boxes as they were at opening.
+    void annullaRipristina()
+    {
+        Banco b;
+        b.stato.Testata.Testi[1] = QStringLiteral("Prima");
+        b.dialogo = std::make_unique<frmSetting>(b.stato, b.piattaforma, b.ini, b.scheda);
+        b.dialogo->show();
+        auto *commento = b.Controllo<QPlainTextEdit>("TxtIntro");
+        QCOMPARE(commento->toPlainText(), QStringLiteral("Prima"));
+        b.Controllo<QCheckBox>("Check1")->click();
+        b.Controllo<QCheckBox>("Check3")->click();
+        QCOMPARE(b.stato.Testata.AnimaApertura, false);
+        commento->setPlainText(QStringLiteral("Dopo"));
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Testata.Testi[1], QStringLiteral("Dopo"));
+        QTest::keyClick(b.dialogo.get(), Qt::Key_Escape); // the key of A&nnulla
+        QCOMPARE(b.stato.Testata.Testi[1], QStringLiteral("Prima"));
+        QCOMPARE(commento->toPlainText(), QStringLiteral("Prima"));
+        QCOMPARE(b.stato.Testata.AnimaApertura, true);
+        QVERIFY(b.Controllo<QCheckBox>("Check3")->isChecked());
+        QCOMPARE(b.stato.ImmaginiProporzionate, true);
+        QVERIFY(b.Controllo<QCheckBox>("Check1")->isChecked());
+        QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
+        QVERIFY(b.dialogo->isVisible());
+        QTest::keyClick(b.dialogo.get(), Qt::Key_Escape); // with A&nnulla disabled: nothing
+        QVERIFY(b.dialogo->isVisible());
+    }
+
+    void commentoLimitato()
+    {
+        Banco b;
+        b.PremiTab(QPoint(80, 10));
+        auto *commento = b.Controllo<QPlainTextEdit>("TxtIntro");
+        commento->setPlainText(QString(999, u'a'));
+        commento->moveCursor(QTextCursor::End);
+        QTest::keyClicks(commento, QStringLiteral("bc"));
+        QCOMPARE(commento->toPlainText().size(), 1000);
+        QVERIFY(commento->toPlainText().endsWith(u'b'));
+    }
+
+    void proporzionateRestaDopoChiudi()
+    {
+        Banco b;
+        b.Controllo<QCheckBox>("Check1")->click();
+        QVERIFY(b.Controllo<QPushButton>("Command2")->isEnabled());
+        b.Clic("Command3");
+        QVERIFY(!b.dialogo->isVisible());
+        QCOMPARE(b.dialogo->result(), int(QDialog::Accepted));
+        QCOMPARE(b.stato.ImmaginiProporzionate, false);
+        QVERIFY(b.scheda.impaginazioni.isEmpty());
+    }
+
+    void paginePerClic_data()
+    {
+        QTest::addColumn<QPoint>("punto");
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("seconda") << QPoint(80, 10) << int(Qt::LeftButton) << 2;
+        QTest::newRow("terza col destro") << QPoint(150, 10) << int(Qt::RightButton) << 3;
+        QTest::newRow("terza col centrale") << QPoint(150, 10) << int(Qt::MiddleButton) << 3;
+        QTest::newRow("sotto la riga") << QPoint(80, 30) << int(Qt::LeftButton) << 1;
+        QTest::newRow("a destra delle schede") << QPoint(240, 10) << int(Qt::LeftButton) << 1;
+    }
+    void paginePerClic()
+    {
+        QFETCH(QPoint, punto);
+        QFETCH(int, pulsante);
+        QFETCH(int, pagina);
+        Banco b;
+        b.PremiTab(punto, Qt::MouseButton(pulsante));
+        QCOMPARE(b.Pagina(), pagina);
+    }
+
+    void paginePerFrecce()
+    {
+        Banco b;
+        auto *riquadro = b.Controllo<RiquadroSchede>("PicTab");
+        QTest::keyClick(riquadro, Qt::Key_Left);
+        QCOMPARE(b.Pagina(), 1);
+        QTest::keyClick(riquadro, Qt::Key_Right);
+        QCOMPARE(b.Pagina(), 2);
+        QTest::keyClick(riquadro, Qt::Key_Right);
+        QCOMPARE(b.Pagina(), 3);
+        QTest::keyClick(riquadro, Qt::Key_Right);
+        QCOMPARE(b.Pagina(), 3);
+        QTest::keyClick(riquadro, Qt::Key_Left);
+        QCOMPARE(b.Pagina(), 2);
+    }
+
+    // The transparent colour shows on its button and moves the grid colour before Applica.
+    void pulsantiColoreIcone()
+    {
+        Banco b;
+        b.PremiTab(QPoint(150, 10));
+        b.piattaforma.colori << RossoPieno << VerdePieno;
+        b.Clic("Command5");
+        QCOMPARE(b.Pixel("Command5", QPoint(15, 15)), RossoPieno);
+        QCOMPARE(b.stato.ColoreGriglia, RGB(0, 255, 255));
+        b.Clic("Command4");
+        QCOMPARE(b.Pixel("Command4", QPoint(15, 15)), VerdePieno);
+        QCOMPARE(b.stato.SfondoBmp, RGB(192, 192, 192));
+        b.Clic("Command2");
+        QCOMPARE(b.stato.ColoreTrasparente, RossoPieno);
+        QCOMPARE(b.stato.SfondoBmp, VerdePieno);
+        QVERIFY(!b.stato.SchedaModificata);
+    }
+
+    void livelliDiUndo_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("livelli");
+        QTest::newRow("zero") << QStringLiteral("0") << 0;
+        QTest::newRow("vuoto") << QString() << 50;
+    }
+    void livelliDiUndo()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, livelli);
+        Banco b;
+        b.PremiTab(QPoint(150, 10));
+        Scrivi(b.Controllo<QSpinBox>("Text2"), testo);
+        QCOMPARE(b.Controllo<QPushButton>("Command2")->isEnabled(), livelli != 50);
+        b.Clic("Command2");
+        QCOMPARE(b.stato.LivelliUndo, livelli);
+    }
+};
+
+QTEST_MAIN(TestFrmSetting)
+#include "test_frmsetting.moc"
