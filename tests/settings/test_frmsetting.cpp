@@ -280,6 +280,25 @@ private slots:
         QVERIFY(!b.stato.SchedaModificata);
     }
 
+    // The pointer over a link turns it blue; over the panel every link is black again, the title
+    // link back in the title colour.
+    void sorvolo()
+    {
+        Banco b;
+        const auto colore = [&b](const char *nome) { return b.Controllo<>(nome)->palette().color(QPalette::WindowText); };
+        const auto sopra = [&b](const char *nome) {
+            QTest::mouseMove(b.dialogo->windowHandle(), b.Controllo<>(nome)->mapTo(b.dialogo.get(), QPoint(3, 3)));
+        };
+        sopra("PicTab");
+        sopra("Label1_0");
+        QCOMPARE(colore("Label1_0"), QColor(0, 0, 255));
+        sopra("Label1_4");
+        QCOMPARE(colore("Label1_4"), QColor(0, 0, 255));
+        QTest::mouseMove(b.dialogo->windowHandle(), b.Controllo<>("PicTab")->mapTo(b.dialogo.get(), QPoint(120, 110)));
+        QCOMPARE(colore("Label1_0"), QColor(Qt::black));
+        QCOMPARE(colore("Label1_4"), AQColor(ColoriScheda().ColoreTitolo));
+    }
+
     void livelliDiUndo_data()
     {
         QTest::addColumn<QString>("testo");
