@@ -26,5 +26,4 @@ public:
     int EseguiDialogo(QDialog &) override { return 0; }
     void CopiaImmagine(const QImage &) override {}
     bool ApriIndirizzo(const QUrl &) override { return false; }
-    bool MostraGuida(const QString &) override { return false; }
 };

@@ -91,7 +91,6 @@ public:
 
     virtual void CopiaImmagine(const QImage &immagine) = 0;
     virtual bool ApriIndirizzo(const QUrl &indirizzo) = 0;
-    virtual bool MostraGuida(const QString &fileGuida) = 0;
 
     // Printers. Without an override the system has none and nothing can be written.
     // The printers' names, the one pages go to first.

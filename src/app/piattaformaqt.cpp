@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -239,11 +238,6 @@ void PiattaformaQt::BeepSistema()
 int PiattaformaQt::EseguiDialogo(QDialog &dialogo)
 {
     return dialogo.exec();
-}
-
-bool PiattaformaQt::MostraGuida(const QString &fileGuida)
-{
-    return QFileInfo::exists(fileGuida) && QDesktopServices::openUrl(QUrl::fromLocalFile(fileGuida));
 }
 
 QStringList PiattaformaQt::Stampanti()

@@ -44,7 +44,6 @@ public:
     int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
-    bool MostraGuida(const QString &fileGuida) override;
     QStringList Stampanti() override;
     QSizeF AreaStampabile(const QString &stampante) override;
     std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna) override;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include "about/finestraguida.h"
 #include "app/colori.h"
 #include "app/glifi.h"
 #include "app/piattaforma.h"
@@ -95,7 +96,7 @@ void Form1::Cmd_Click(int indice)
         if (MostraMenu(angolo.x(), angolo.y(),
                        {QStringLiteral("&Contenuto         F1"), QStringLiteral("-"), QStringLiteral("&Info programma")})
             == 1)
-            piattaforma.MostraGuida(stato.FileGuida);
+            MostraGuida(this);
         break;
     }
     case 0:

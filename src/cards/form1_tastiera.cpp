@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "about/finestraguida.h"
 #include "app/piattaforma.h"
 #include "cards/form1.h"
 #include "drawing/lavagnadisegno.h"
@@ -35,7 +36,7 @@ bool Form1::Form_KeyDown(int tasto, int modificatori)
         CmdGiu_MouseDown();
         return true;
     case Qt::Key_F1:
-        piattaforma.MostraGuida(stato.FileGuida);
+        MostraGuida(this);
         return true;
     case Qt::Key_M:
         if (modificatori != SoloCtrl)

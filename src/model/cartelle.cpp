@@ -63,7 +63,6 @@ void PreparaCartelle(StatoProgramma &stato, const QString &cartellaBase)
 {
     stato.CartellaBase = cartellaBase;
     stato.FileTemporaneo = UnisciPercorso(cartellaBase, QStringLiteral("CRD") + QStringLiteral(".tmp"));
-    stato.FileGuida = UnisciPercorso(cartellaBase, QStringLiteral("VelumboHelp.hlp"));
     stato.CartellaSchede = UnisciPercorso(cartellaBase, QStringLiteral("Schede/"));
     stato.CartellaIcone = UnisciPercorso(cartellaBase, QStringLiteral("Icone/"));
     stato.CartellaDisegni = UnisciPercorso(cartellaBase, QStringLiteral("Disegni/"));

@@ -13,7 +13,6 @@ struct StatoProgramma {
     // Folders and files, fixed at start from the base folder F.
     QString CartellaBase;
     QString FileTemporaneo;
-    QString FileGuida;
     QString CartellaSchede;
     QString CartellaIcone;
     QString CartellaDisegni;

@@ -128,13 +128,7 @@ void FakePiattaforma::CopiaImmagine(const QImage &immagine)
 bool FakePiattaforma::ApriIndirizzo(const QUrl &indirizzo)
 {
     Registra({QStringLiteral("ApriIndirizzo"), {indirizzo.toString()}});
-    return true;
-}
-
-bool FakePiattaforma::MostraGuida(const QString &fileGuida)
-{
-    Registra({QStringLiteral("MostraGuida"), {fileGuida}});
-    return true;
+    return Prossima(esitiIndirizzi, true);
 }
 
 QStringList FakePiattaforma::Stampanti()

@@ -30,6 +30,8 @@ public:
     QQueue<ColoriPersonalizzati> coloriModificati; // what the user leaves in the custom colours
     QQueue<int> vociMenu;
     QQueue<int> esitiDialoghi;
+    // Whether the system takes each address or link opened; an empty queue takes it.
+    QQueue<bool> esitiIndirizzi;
     // Runs while a dialog is "shown", as a user acting on it would.
     std::function<void(QDialog &)> dialogoAperto;
     // Runs at every call once recorded, as events arriving while a sound plays or a box is up.
@@ -62,7 +64,6 @@ public:
     int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
-    bool MostraGuida(const QString &fileGuida) override;
     QStringList Stampanti() override;
     QSizeF AreaStampabile(const QString &stampante) override;
     // Both record the call; the PDF file is really written, so tests can read it back.
