@@ -15,6 +15,7 @@
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/immaginariga.h"
+#include "cards/pontescheda.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 #include "drawing/lavagnadisegno.h"
@@ -46,7 +47,8 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
 
     CreaScorrimento();
     CreaBarra();
-    lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *this,
+    ponte = std::make_unique<PonteScheda>(*this, sequenza);
+    lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *ponte,
                                                [] { return GeneratoreCasuale::Programma().Prossimo(); });
 
     PicLine.push_back(NuovaRiga(0));

@@ -14,7 +14,6 @@
 #include "app/colori.h"
 #include "app/rett.h"
 #include "cards/tessera.h"
-#include "drawing/schedaperdisegno.h"
 #include "model/geometriascheda.h"
 #include "model/sequenzacasuale.h"
 
@@ -22,6 +21,7 @@ class AreaScheda;
 class EditorParola;
 class ImmagineRiga;
 class LavagnaDisegno;
+class PonteScheda;
 class Piattaforma;
 class QAbstractButton;
 class QLabel;
@@ -33,7 +33,7 @@ struct StatoProgramma;
 
 // The main window: full screen, borderless, with its own close and minimise glyphs, the
 // toolbar, the card area with its lines and the letter tiles.
-class Form1 : public QWidget, public SchedaPerDisegno {
+class Form1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr Colore ColoreGioco = 16120570;    // play-mode background
@@ -131,14 +131,6 @@ public:
 
     LavagnaDisegno *Lavagna() const { return lavagna.get(); }
 
-    // What the drawing board asks of the card screen.
-    QWidget *FinestraScheda() override { return this; }
-    QWidget *AreaDisegno() override;
-    int SinistraAiuto() const override;
-    void MostraRigheConImmagine() override;
-    void TastoRilasciatoAltrove(int tasto, int modificatori) override { Form_KeyUp(tasto, modificatori); }
-    int Shuffle(int inferiore, int superiore) override { return sequenza.Shuffle(inferiore, superiore); }
-
 signals:
     void PrimoFotogramma();
 
@@ -148,7 +140,7 @@ public:
     EditorParola *Text1 = nullptr;
     QPushButton *CmdSu = nullptr;
     QPushButton *CmdGiu = nullptr;
-    std::array<QPushButton *, 6> Cmd{};
+    std::array<QPushButton *, 7> Cmd{};
     QPushButton *Check1 = nullptr;
     QPushButton *Ck1 = nullptr;
     QPushButton *Ck2 = nullptr;
@@ -218,5 +210,7 @@ private:
     QFont carattereParole;
     // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
     int generazioneTessere = 0;
+    // What the subsystems may ask of this window; made before them, gone after them.
+    std::unique_ptr<PonteScheda> ponte;
     std::unique_ptr<LavagnaDisegno> lavagna;
 };

@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "about/finestraguida.h"
+#include "about/frmsplash.h"
 #include "app/colori.h"
 #include "app/glifi.h"
 #include "app/piattaforma.h"
@@ -11,10 +12,12 @@
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/pontescheda.h"
 #include "cards/riga.h"
 #include "cards/vocimenu.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
+#include "settings/frmsetting.h"
 
 namespace {
 struct VoceBarra {
@@ -52,7 +55,8 @@ void Form1::CreaBarra()
     Cmd[5] = PulsanteBarra(this, {256, "elimina", "Elimina linea     Ctrl+E"}, false);
     Cmd[2] = PulsanteBarra(this, {297, "salva", "Salva scheda     Ctrl+S"}, false);
     Ck2 = PulsanteBarra(this, {338, "sfondo", "Immagine sfondo     Ctrl+D"}, true);
-    for (int i : {0, 2, 4, 5})
+    Cmd[6] = PulsanteBarra(this, {379, "opzioni", "Opzioni scheda     F12"}, false);
+    for (int i : {0, 2, 4, 5, 6})
         Cmd[i]->hide();
     Ck2->hide();
     connect(Ck2, &QPushButton::clicked, this, &Form1::Ck2_Click);
@@ -93,10 +97,20 @@ void Form1::Cmd_Click(int indice)
         break;
     case 3: {
         const QPoint angolo = Cmd[3]->geometry().bottomLeft() + QPoint(0, 1);
-        if (MostraMenu(angolo.x(), angolo.y(),
-                       {QStringLiteral("&Contenuto         F1"), QStringLiteral("-"), QStringLiteral("&Info programma")})
-            == 1)
+        const int scelta = MostraMenu(angolo.x(), angolo.y(),
+                                      {QStringLiteral("&Contenuto         F1"), QStringLiteral("-"),
+                                       QStringLiteral("&Info programma")});
+        if (scelta == 1) {
             MostraGuida(this);
+        } else if (scelta == 3) {
+            frmSplash informazioni(this, piattaforma);
+            piattaforma.EseguiDialogo(informazioni);
+        }
+        break;
+    }
+    case 6: {
+        frmSetting impostazioni(stato, piattaforma, ini, *ponte);
+        piattaforma.EseguiDialogo(impostazioni);
         break;
     }
     case 0:
@@ -152,7 +166,7 @@ void Form1::CambiaModo(int modificatori)
 
     if (progetto) {
         Ck1->setChecked(true);
-        for (int i : {0, 2, 4, 5})
+        for (int i : {0, 2, 4, 5, 6})
             Cmd[i]->show();
         Ck2->show();
         SfondoForm(ColoreProgetto);
@@ -190,7 +204,7 @@ void Form1::CambiaModo(int modificatori)
     Ck1->setChecked(false);
     if (Ck2->isChecked())
         Ck2->click();
-    for (int i : {0, 2, 4, 5})
+    for (int i : {0, 2, 4, 5, 6})
         Cmd[i]->hide();
     Ck2->hide();
     SfondoForm(ColoreGioco);

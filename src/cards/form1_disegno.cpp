@@ -2,21 +2,9 @@
 
 #include "cards/areascheda.h"
 #include "cards/form1.h"
-#include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
-
-QWidget *Form1::AreaDisegno() { return PicScheda; }
-
-int Form1::SinistraAiuto() const { return Cmd[3]->x(); }
-
-void Form1::MostraRigheConImmagine()
-{
-    for (int k = 0; k < NumeroRighe(); ++k)
-        if (!Image1[k]->Immagine().isNull())
-            PicLine[k]->show();
-}
 
 void Form1::Ck2_Click()
 {

@@ -101,6 +101,11 @@ bool Form1::TastoRilasciatoScheda(int tasto, int modificatori)
         return true;
     }
     switch (tasto) {
+    case Qt::Key_F12:
+        if (stato.ModoProgetto != 1)
+            return false;
+        Cmd_Click(6);
+        return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         FermaScorrimento();

@@ -1,0 +1,49 @@
+#include "cards/pontescheda.h"
+
+#include <QPushButton>
+
+#include "cards/areascheda.h"
+#include "cards/form1.h"
+#include "cards/immaginariga.h"
+#include "cards/riga.h"
+#include "model/sequenzacasuale.h"
+
+PonteScheda::PonteScheda(Form1 &form, SequenzaCasuale &sequenza)
+    : form(form)
+    , sequenza(sequenza)
+{
+}
+
+QWidget *PonteScheda::FinestraScheda() { return &form; }
+
+QWidget *PonteScheda::AreaDisegno() { return form.PicScheda; }
+
+int PonteScheda::SinistraAiuto() const { return form.Cmd[3]->x(); }
+
+void PonteScheda::MostraRigheConImmagine()
+{
+    for (int k = 0; k < form.NumeroRighe(); ++k)
+        if (!form.Image1[k]->Immagine().isNull())
+            form.PicLine[k]->show();
+}
+
+void PonteScheda::TastoRilasciatoAltrove(int tasto, int modificatori) { form.Form_KeyUp(tasto, modificatori); }
+
+int PonteScheda::Shuffle(int inferiore, int superiore) { return sequenza.Shuffle(inferiore, superiore); }
+
+void PonteScheda::NewRect() { form.NewRect(); }
+
+void PonteScheda::AggiornaLayout() { form.AggiornaLayout(); }
+
+QStringList PonteScheda::ParoleRighe() const
+{
+    QStringList parole;
+    if (form.HaRighe())
+        for (const Riga *riga : form.PicLine)
+            parole.append(riga->parola);
+    return parole;
+}
+
+int PonteScheda::LarghezzaRiga() const { return form.PicLine[0]->width(); }
+
+int PonteScheda::LarghezzaTessera() const { return form.P1[0]->width(); }

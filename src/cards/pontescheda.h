@@ -1,0 +1,31 @@
+#pragma once
+
+#include "drawing/schedaperdisegno.h"
+#include "settings/schedaperimpostazioni.h"
+
+class Form1;
+class SequenzaCasuale;
+
+// The card screen as the drawing board and the settings dialog see it: what they may ask of
+// the main window, and nothing more.
+class PonteScheda : public SchedaPerDisegno, public SchedaPerImpostazioni {
+public:
+    PonteScheda(Form1 &form, SequenzaCasuale &sequenza);
+
+    QWidget *FinestraScheda() override;
+    QWidget *AreaDisegno() override;
+    int SinistraAiuto() const override;
+    void MostraRigheConImmagine() override;
+    void TastoRilasciatoAltrove(int tasto, int modificatori) override;
+    int Shuffle(int inferiore, int superiore) override;
+
+    void NewRect() override;
+    void AggiornaLayout() override;
+    QStringList ParoleRighe() const override;
+    int LarghezzaRiga() const override;
+    int LarghezzaTessera() const override;
+
+private:
+    Form1 &form;
+    SequenzaCasuale &sequenza;
+};

@@ -1,0 +1,108 @@
+#include <QDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "about/finestraguida.h"
+#include "cards/form1.h"
+#include "cards/riga.h"
+#include "support/azioniform1.h"
+#include "support/bancoform1.h"
+
+// The windows the main window opens: the settings dialog, the About box and the help.
+class TestFinestreAperte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void impostazioniSoloInProgetto()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QWindow *finestra = form.windowHandle();
+        QVERIFY(form.Cmd[6]->isHidden());
+        QTest::keyClick(finestra, Qt::Key_F12);
+        QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).isEmpty());
+
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form.Cmd[6]->isVisible());
+        QCOMPARE(form.Cmd[6]->geometry().left(), 379);
+        QCOMPARE(form.Cmd[6]->toolTip(), QStringLiteral("Opzioni scheda     F12"));
+        QTest::keyClick(finestra, Qt::Key_F12);
+        banco.Clic(form.Cmd[6]);
+        const auto dialoghi = banco.piattaforma.DiTipo(QStringLiteral("Dialogo"));
+        QCOMPARE(dialoghi.size(), 2);
+        for (const auto &dialogo : dialoghi)
+            QCOMPARE(dialogo.argomenti.first(), QStringLiteral("frmSetting"));
+
+        QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form.Cmd[6]->isHidden());
+    }
+
+    void unaRigaTroppoAltaPerLeParole()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO"), QStringLiteral("ABCDEFGHILMNOPQRS")});
+        banco.stato.SchedaModificata = false;
+        banco.piattaforma.dialogoAperto = [](QDialog &dialogo) {
+            dialogo.show();
+            auto *altezza = dialogo.findChild<QSpinBox *>(QStringLiteral("Text1"));
+            altezza->setValue(200);
+            dialogo.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+            dialogo.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        };
+        QTest::keyClick(form.windowHandle(), Qt::Key_F12);
+
+        // 17 letters no longer fit beside a picture as wide as a 200-pixel line is high.
+        const int entrano = (form.PicLine[0]->width() - 200 - 6) / (form.P1[0]->width() - 5);
+        QVERIFY(entrano >= 4 && entrano < 17);
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Attenzione, la dimensione impostata non permette\nil contenimento delle "
+                                            "tessere in una o più linee:\n\nLinea: 2\n||avviso")});
+        QCOMPARE(banco.stato.Testata.AltezzaRighe, 200);
+        QCOMPARE(form.PicLine[0]->height(), 200);
+        QVERIFY(banco.stato.SchedaModificata);
+    }
+
+    void informazioniDalMenuAiuto()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        banco.piattaforma.vociMenu.enqueue(3);
+        banco.Clic(banco.form->Cmd[3]);
+        QCOMPARE(banco.piattaforma.menu.last().at(2).testo, QStringLiteral("&Info programma"));
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).last().argomenti.first(), QStringLiteral("frmSplash"));
+    }
+
+    void guidaDaF1EDalMenu_data()
+    {
+        QTest::addColumn<bool>("dalMenu");
+        QTest::newRow("F1") << false;
+        QTest::newRow("\"&Contenuto\"") << true;
+    }
+
+    void guidaDaF1EDalMenu()
+    {
+        QFETCH(bool, dalMenu);
+        BancoForm1 banco;
+        banco.Avvia();
+        if (dalMenu) {
+            banco.piattaforma.vociMenu.enqueue(1);
+            banco.Clic(banco.form->Cmd[3]);
+        } else {
+            QTest::keyClick(banco.form->windowHandle(), Qt::Key_F1);
+        }
+        auto *guida = banco.form->findChild<FinestraGuida *>();
+        QVERIFY(guida && guida->isVisible());
+        QCOMPARE(guida->Pagina->source(), FinestraGuida::Indice);
+    }
+};
+
+QTEST_MAIN(TestFinestreAperte)
+#include "test_finestreaperte.moc"
