@@ -3,6 +3,7 @@
 //
 //   velumbo-schermate CARTELLA [NOME...]
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -103,6 +104,8 @@ struct Banco {
         Clic(form.get(), superficie->mapTo(form.get(), punto));
     }
 
+    // A picture taken while a modal window was up, which is gone by the time the screen is read.
+    QPixmap scattata;
     QTemporaryDir base;
     StatoProgramma stato;
     FakePiattaforma piattaforma;
@@ -184,6 +187,21 @@ QWidget *Guida(Banco &banco)
     return guida;
 }
 
+// The settings dialog at its first page, opened with F12 in project mode.
+QWidget *Impostazioni(Banco &banco)
+{
+    Progetto(banco);
+    banco.piattaforma.dialogoAperto = [&banco](QDialog &dialogo) {
+        dialogo.show();
+        AttendiFinestra(&dialogo);
+        QTest::qWait(300);
+        const QRect zona = dialogo.frameGeometry();
+        banco.scattata = dialogo.screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
+    };
+    QTest::keyClick(banco.form->windowHandle(), Qt::Key_F12);
+    return nullptr;
+}
+
 struct Schermata {
     // Brings the screen to its state; returns the window to take, or nothing for the whole screen.
     std::function<QWidget *(Banco &)> prepara;
@@ -196,6 +214,7 @@ const std::map<QString, Schermata> Schermate{
     {QStringLiteral("progetto"), {Progetto}},
     {QStringLiteral("tavolozza"), {Tavolozza}},
     {QStringLiteral("info"), {Info}},
+    {QStringLiteral("impostazioni"), {Impostazioni}},
     {QStringLiteral("guida"), {Guida, false}},
 };
 } // namespace
@@ -225,7 +244,9 @@ int main(int argc, char *argv[])
         // Lets the last repaints reach the screen before it is read.
         QTest::qWait(300);
         const QRect zona = finestra ? finestra->frameGeometry() : banco.form->screen()->geometry();
-        const QPixmap immagine = banco.form->screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
+        const QPixmap immagine = !banco.scattata.isNull()
+                                     ? banco.scattata
+                                     : banco.form->screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
         const QString file = uscita.filePath(nome + QStringLiteral(".png"));
         if (!immagine.save(file)) {
             std::fprintf(stderr, "non riesco a scrivere %s\n", qPrintable(file));
