@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -68,6 +69,23 @@ private slots:
         QCOMPARE(banco.stato.Testata.AltezzaRighe, 200);
         QCOMPARE(form.PicLine[0]->height(), 200);
         QVERIFY(banco.stato.SchedaModificata);
+    }
+
+    void immaginiProporzionateFinoAlFileDelleImpostazioni()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        QVERIFY(banco.stato.ImmaginiProporzionate);
+        QTest::keyClick(banco.form->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        banco.piattaforma.dialogoAperto = [](QDialog &dialogo) {
+            dialogo.findChild<QCheckBox *>(QStringLiteral("Check1"))->click();
+            dialogo.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        };
+        QTest::keyClick(banco.form->windowHandle(), Qt::Key_F12);
+        QVERIFY(!banco.stato.ImmaginiProporzionate);
+        banco.form->close();
+        QVERIFY(banco.form->Scaricata());
+        QVERIFY(banco.Ini().contains(QStringLiteral("Adjust=0")));
     }
 
     void informazioniDalMenuAiuto()
