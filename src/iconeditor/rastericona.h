@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+#include <optional>
+
+#include "app/colori.h"
+
+constexpr int LatoIcona = 32;
+
+// The icon's pixels, row by row from the top-left corner.
+using PixelIcona = std::array<Colore, LatoIcona * LatoIcona>;
+
+// The icon being edited: its pixels, the colour a clear leaves and the committed picture, the
+// last state recorded in the history. Without a committed picture the icon is blank (IconaVuota).
+class RasterIcona {
+public:
+    explicit RasterIcona(Colore sfondo);
+
+    static bool Contiene(QPoint punto) { return punto.x() >= 0 && punto.y() >= 0 && punto.x() < LatoIcona && punto.y() < LatoIcona; }
+
+    Colore Punto(QPoint punto) const { return pixel[Indice(punto)]; }
+    // Points outside the icon are dropped, so shapes clip at the borders.
+    void ImpostaPunto(QPoint punto, Colore colore);
+    const PixelIcona &Pixel() const { return pixel; }
+    void ImpostaPixel(const PixelIcona &nuovi) { pixel = nuovi; }
+
+    Colore Sfondo() const { return sfondo; }
+    void ImpostaSfondo(Colore colore) { sfondo = colore; }
+
+    bool IconaVuota() const { return !impegnata.has_value(); }
+    const std::optional<PixelIcona> &Impegnata() const { return impegnata; }
+    // Taking a picture, or none, repaints every pixel from it, or with the background colour.
+    void ImpostaImpegnata(const std::optional<PixelIcona> &immagine);
+    void Impegna() { impegnata = pixel; }
+
+    // The pixels as a 32 x 32 QImage::Format_RGB32 image.
+    QImage Immagine() const;
+    // Draws the image over the pixels with its top-left corner at `posizione`, clipped to the icon;
+    // see-through parts of the image leave the pixels below.
+    void DisegnaImmagine(const QImage &immagine, QPoint posizione = {});
+
+private:
+    static int Indice(QPoint punto) { return punto.y() * LatoIcona + punto.x(); }
+
+    PixelIcona pixel;
+    Colore sfondo;
+    std::optional<PixelIcona> impegnata;
+};
+
+inline QRgb AQRgb(Colore colore) { return qRgb(Rosso(colore), Verde(colore), Blu(colore)); }
+inline Colore DaQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
