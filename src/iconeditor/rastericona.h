@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <array>
 #include <optional>
 
@@ -35,6 +36,18 @@ public:
     void ImpostaImpegnata(const std::optional<PixelIcona> &immagine);
     void Impegna() { impegnata = pixel; }
 
+    // Draws the icon as it was at offset 1 and again at offset 2, clipped; with the offsets one
+    // pixel apart by 32 this is a cyclic shift.
+    void Sposta(int dx1, int dy1, int dx2, int dy2);
+    void FlipOrizzontale();
+    void FlipVerticale();
+    void RuotaDestra();
+    void RuotaSinistra();
+    // Every pixel but the transparent ones takes its complement.
+    void Inverti(Colore trasparente);
+    void Ricolora(Colore vecchio, Colore nuovo);
+    void Cancella() { pixel.fill(sfondo); }
+
     // The pixels as a 32 x 32 QImage::Format_RGB32 image.
     QImage Immagine() const;
     // Draws the image over the pixels with its top-left corner at `posizione`, clipped to the icon;
@@ -43,6 +56,8 @@ public:
 
 private:
     static int Indice(QPoint punto) { return punto.y() * LatoIcona + punto.x(); }
+    // new(X, Y) = old(sorgente(X, Y)) for every pixel.
+    template <typename Sorgente> void Trasforma(Sorgente sorgente);
 
     PixelIcona pixel;
     Colore sfondo;
@@ -51,3 +66,12 @@ private:
 
 inline QRgb AQRgb(Colore colore) { return qRgb(Rosso(colore), Verde(colore), Blu(colore)); }
 inline Colore DaQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+// Red, green and blue, in this order.
+inline std::array<quint8, 3> ScomponiColore(Colore colore)
+{
+    return {quint8(Rosso(colore)), quint8(Verde(colore)), quint8(Blu(colore))};
+}
+
+// The cell under a point of the magnified view, whose units are passoX x passoY per cell.
+QPoint CellaDi(QPointF punto, int passoX, int passoY);
