@@ -1,0 +1,162 @@
+#include <QTest>
+
+#include "iconeditor/testiicona.h"
+#include "model/statoprogramma.h"
+#include "support/fakepiattaforma.h"
+
+class TestTestiIcona : public QObject {
+    Q_OBJECT
+private slots:
+    void getRgb_data();
+    void getRgb();
+    void testiBarra();
+    void nomeFile_data();
+    void nomeFile();
+    void salvataggioRapido_data();
+    void salvataggioRapido();
+    void rilascio_data();
+    void rilascio();
+    void chiediSalvataggio_data();
+    void chiediSalvataggio();
+};
+
+void TestTestiIcona::getRgb_data()
+{
+    QTest::addColumn<Colore>("colore");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("rosso") << RGB(255, 0, 0) << "RGB(255,0,0)";
+    QTest::newRow("valore grezzo") << Colore(0x00FF8000) << "RGB(0,128,255)";
+    QTest::newRow("nero") << RGB(0, 0, 0) << "RGB(0,0,0)";
+}
+
+void TestTestiIcona::getRgb()
+{
+    QFETCH(Colore, colore);
+    QFETCH(QString, testo);
+    QCOMPARE(GetRgb(colore), testo);
+    const auto parti = ScomponiColore(colore);
+    QCOMPARE(RGB(parti[0], parti[1], parti[2]), colore);
+}
+
+void TestTestiIcona::testiBarra()
+{
+    QCOMPARE(TestoCella({4, 11}), " 5,12");
+    QCOMPARE(TestoCella({0, 0}), " 1,1");
+    QCOMPARE(TestoDimensione({37.5, 37.5}, {82.5, 67.5}, 15, 15), " 4x3");
+    QCOMPARE(TestoDimensione({82.5, 67.5}, {37.5, 37.5}, 15, 15), " 4x3");
+    const StatoProgramma stato;
+    RasterIcona raster(stato.ColoreTrasparente);
+    raster.ImpostaPunto({3, 4}, RGB(0, 0, 128));
+    QCOMPARE(TestoColore(raster, {3, 4}, stato.ColoreTrasparente), "RGB(0,0,128)");
+    QCOMPARE(TestoColore(raster, {4, 4}, stato.ColoreTrasparente), "Trasparente");
+    QCOMPARE(TestoColore(raster, {32, 4}, stato.ColoreTrasparente), "Trasparente");
+}
+
+void TestTestiIcona::nomeFile_data()
+{
+    QTest::addColumn<QString>("nomeFile");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("nuova") << "" << "Nuova icona";
+    QTest::newRow("windows") << "C:\\Disegni\\sole.ico" << "sole.ico";
+    QTest::newRow("barra") << "/home/bimbo/icone/casa.bmp" << "casa.bmp";
+    QTest::newRow("senza cartella") << "gatto.ico" << "gatto.ico";
+}
+
+void TestTestiIcona::nomeFile()
+{
+    QFETCH(QString, nomeFile);
+    QFETCH(QString, testo);
+    QCOMPARE(TestoNomeFile(nomeFile), testo);
+}
+
+void TestTestiIcona::salvataggioRapido_data()
+{
+    QTest::addColumn<QString>("nomeFile");
+    QTest::addColumn<bool>("conNome");
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("nuova") << "" << true << "" << 0;
+    QTest::newRow("icona maiuscola") << "C:\\x.ICO" << false << "C:\\x.ICO" << int(TipoSalvataggio::Icona);
+    QTest::newRow("jpg accanto") << "C:\\Disegni\\sole.jpg" << false << "C:\\Disegni\\sole.bmp" << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("tre lettere soltanto") << "/tmp/foto.jpeg" << false << "/tmp/foto.jbmp" << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("bitmap") << "/tmp/casa.bmp" << false << "/tmp/casa.bmp" << int(TipoSalvataggio::Bitmap);
+}
+
+void TestTestiIcona::salvataggioRapido()
+{
+    QFETCH(QString, nomeFile);
+    QFETCH(bool, conNome);
+    QFETCH(QString, percorso);
+    QFETCH(int, tipo);
+    const auto esito = DecidiSalvataggioRapido(nomeFile);
+    QCOMPARE(!esito.has_value(), conNome);
+    if (esito)
+        QCOMPARE(*esito, (SalvataggioRapido{percorso, tipo}));
+}
+
+void TestTestiIcona::rilascio_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<AzioneRilascio>("azione");
+    QTest::newRow("icona") << QStringList{"/a/b.Ico", "/a/c.txt"} << AzioneRilascio::CaricaIcona;
+    QTest::newRow("jpg maiuscolo") << QStringList{"/a/Disegno.JPG"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("jpeg") << QStringList{"/a/foto.jpeg"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("bmp") << QStringList{"x.bmp"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("gif") << QStringList{"x.gif"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("wmf") << QStringList{"x.wmf"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("testo") << QStringList{"/a/testo.txt", "/a/b.ico"} << AzioneRilascio::NonSupportato;
+    QTest::newRow("png") << QStringList{"/a/b.png"} << AzioneRilascio::NonSupportato;
+    QTest::newRow("niente") << QStringList{} << AzioneRilascio::Nessuna;
+}
+
+void TestTestiIcona::rilascio()
+{
+    QFETCH(QStringList, file);
+    QFETCH(AzioneRilascio, azione);
+    QCOMPARE(DecidiRilascio(file), azione);
+}
+
+void TestTestiIcona::chiediSalvataggio_data()
+{
+    QTest::addColumn<bool>("disegnata");
+    QTest::addColumn<bool>("modificata");
+    QTest::addColumn<Risposta>("risposta");
+    QTest::addColumn<bool>("chiede");
+    QTest::addColumn<bool>("salva");
+    QTest::addColumn<bool>("prosegue");
+    QTest::addColumn<bool>("modificataDopo");
+    QTest::newRow("non modificata") << true << false << Risposta::Annulla << false << false << true << false;
+    QTest::newRow("tutta trasparente") << false << true << Risposta::Annulla << false << false << true << true;
+    QTest::newRow("si") << true << true << Risposta::Si << true << true << true << false;
+    QTest::newRow("no") << true << true << Risposta::No << true << false << true << false;
+    QTest::newRow("annulla") << true << true << Risposta::Annulla << true << false << false << true;
+}
+
+void TestTestiIcona::chiediSalvataggio()
+{
+    QFETCH(bool, disegnata);
+    QFETCH(bool, modificata);
+    QFETCH(Risposta, risposta);
+    QFETCH(bool, chiede);
+    QFETCH(bool, salva);
+    QFETCH(bool, prosegue);
+    QFETCH(bool, modificataDopo);
+    const StatoProgramma stato;
+    PixelIcona pixel;
+    pixel.fill(stato.ColoreTrasparente);
+    if (disegnata)
+        pixel[1023] = RGB(0, 0, 0);
+    FakePiattaforma piattaforma;
+    piattaforma.risposte.enqueue(risposta);
+    int salvataggi = 0;
+    QCOMPARE(ChiediSalvataggio(piattaforma, pixel, stato.ColoreTrasparente, modificata, [&] { ++salvataggi; }), prosegue);
+    QCOMPARE(salvataggi, salva ? 1 : 0);
+    QCOMPARE(modificata, modificataDopo);
+    QCOMPARE(piattaforma.Messaggi().size(), chiede ? 1 : 0);
+    if (chiede)
+        QCOMPARE(piattaforma.DiTipo("Messaggio").first().argomenti,
+                 QStringList({"Vuoi salvare questa icona?", "ATTENZIONE: NON HAI SALVATO IL TUO LAVORO", "SiNoAnnulla", "avviso"}));
+}
+
+QTEST_MAIN(TestTestiIcona)
+#include "test_testiicona.moc"
