@@ -36,8 +36,8 @@ public:
     void ImpostaImpegnata(const std::optional<PixelIcona> &immagine);
     void Impegna() { impegnata = pixel; }
 
-    // Draws the icon as it was at offset 1 and again at offset 2, clipped; with the offsets one
-    // pixel apart by 32 this is a cyclic shift.
+    // Draws the icon as it was at both offsets, clipped; a one-pixel offset and its wrap-around
+    // 32 pixels back make a cyclic shift.
     void Sposta(int dx1, int dy1, int dx2, int dy2);
     void FlipOrizzontale();
     void FlipVerticale();
