@@ -1,0 +1,242 @@
+#include "iconeditor/fileicona.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "app/scritturaintera.h"
+#include "iconeditor/rastericona.h"
+#include "iconeditor/testiicona.h"
+#include "model/errorifile.h"
+
+namespace {
+// Far beyond any picture worth squeezing into an icon, while its decoded copy stays bounded.
+constexpr qint64 MassimoPixelLetti = 8192LL * 8192;
+constexpr int MassimoMegabyteLetti = int(MassimoPixelLetti * 4 / (1024 * 1024));
+
+constexpr quint32 ByteIntestazioneBitmap = 40;
+constexpr quint32 ByteIntestazioneIco = 6 + 16; // the directory with its one entry
+constexpr quint32 ByteIntestazioneFileBmp = 14;
+
+bool PixelTrasparente(const QImage &icona, int x, int y, Colore trasparente)
+{
+    return (icona.pixel(x, y) & RGB_MASK) == (AQRgb(trasparente) & RGB_MASK);
+}
+
+// Bitmap rows end on a 4-byte boundary.
+qint64 ByteRiga(qint64 bitPerRiga) { return (bitPerRiga + 31) / 32 * 4; }
+
+// The icon with its transparent pixels in the colore given.
+QImage Sostituita(const QImage &icona, Colore trasparente, QRgb colore, QImage::Format formato)
+{
+    QImage copia = icona.convertToFormat(formato);
+    for (int y = 0; y < copia.height(); ++y)
+        for (int x = 0; x < copia.width(); ++x)
+            if (PixelTrasparente(icona, x, y, trasparente))
+                copia.setPixel(x, y, colore);
+    return copia;
+}
+
+// Rows from the bottom up, a pixel as blue, green, red and, with 32 bits, alpha.
+QByteArray RigheColore(const QImage &immagine, int bit)
+{
+    const int byte = bit / 8;
+    const auto passo = int(ByteRiga(bit * immagine.width()));
+    QByteArray righe(qsizetype(passo) * immagine.height(), '\0');
+    for (int y = 0; y < immagine.height(); ++y) {
+        char *pixel = righe.data() + qsizetype(immagine.height() - 1 - y) * passo;
+        for (int x = 0; x < immagine.width(); ++x, pixel += byte) {
+            const QRgb colore = immagine.pixel(x, y);
+            pixel[0] = char(qBlue(colore));
+            pixel[1] = char(qGreen(colore));
+            pixel[2] = char(qRed(colore));
+            if (byte == 4)
+                pixel[3] = char(qAlpha(colore));
+        }
+    }
+    return righe;
+}
+
+// Rows from the bottom up, one bit a pixel, the leftmost in the high bit; set = transparent.
+QByteArray RigheMaschera(const QImage &icona, Colore trasparente)
+{
+    const auto passo = int(ByteRiga(icona.width()));
+    QByteArray righe(qsizetype(passo) * icona.height(), '\0');
+    for (int y = 0; y < icona.height(); ++y) {
+        char *riga = righe.data() + qsizetype(icona.height() - 1 - y) * passo;
+        for (int x = 0; x < icona.width(); ++x)
+            if (PixelTrasparente(icona, x, y, trasparente))
+                riga[x / 8] = char(riga[x / 8] | (0x80 >> (x % 8)));
+    }
+    return righe;
+}
+
+// BITMAPINFOHEADER of an uncompressed bitmap; a positive height means bottom-up rows.
+void IntestazioneBitmap(QDataStream &flusso, int larghezza, int altezza, int bit, quint32 byteImmagine)
+{
+    flusso << ByteIntestazioneBitmap << qint32(larghezza) << qint32(altezza) << quint16(1) << quint16(bit)
+           << quint32(0) << byteImmagine << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+}
+
+void Aggiungi(QDataStream &flusso, const QByteArray &byte) { flusso.writeRawData(byte.constData(), int(byte.size())); }
+
+QString Percorso(const QString &percorso) { return QDir::toNativeSeparators(percorso); }
+
+QString ImpossibileLeggere(const QString &percorso, const QString &motivo)
+{
+    return QStringLiteral("Impossibile leggere \"%1\". %2").arg(Percorso(percorso), motivo);
+}
+
+// A regular file only: a FIFO would hold the program until some writer came, and a device
+// might never stop giving bytes. "" once open.
+QString Apri(QFile &file)
+{
+    if (!QFileInfo(file.fileName()).isFile())
+        return DescrizioneErrore(QFileDevice::OpenError, StatoDelPercorso(file.fileName()), false);
+    if (!file.open(QIODevice::ReadOnly))
+        return DescrizioneErroreFile(file, file.fileName(), false);
+    return {};
+}
+
+bool FileDiIcone(const QByteArray &formato) { return formato == "ico" || formato == "cur"; }
+
+template <typename T> T Campo(const QByteArray &testa, int posizione)
+{
+    return qFromLittleEndian<T>(testa.constData() + posizione);
+}
+
+// Whether a bitmap file ends before the rows its header promises: Qt's reader leaves the rows
+// a cut file lacks black and says nothing. Run-length bitmaps tell no size and pass.
+bool BitmapTroncata(QFile &file)
+{
+    if (!file.seek(0))
+        return true;
+    const QByteArray testa = file.read(34);
+    if (testa.size() < 34 || Campo<quint32>(testa, 14) < 40)
+        return false; // Qt refuses it, or it has the old short header
+    const quint32 compressione = Campo<quint32>(testa, 30);
+    if (compressione != 0 && compressione != 3)
+        return false;
+    const qint64 riga = ByteRiga(Campo<quint16>(testa, 28) * qAbs(qint64(Campo<qint32>(testa, 18))));
+    return file.size() < Campo<quint32>(testa, 10) + riga * qAbs(qint64(Campo<qint32>(testa, 22)));
+}
+
+// The picture in the file at its own size, with its see-through pixels; a null image when
+// the file cannot be read, does not hold a picture or holds one too large to hold safely.
+LetturaIcona Decodifica(const QString &percorso)
+{
+    QFile file(percorso);
+    if (const QString errore = Apri(file); !errore.isEmpty())
+        return {{}, ImpossibileLeggere(percorso, errore)};
+    QImageReader lettore(&file);
+    lettore.setAutoTransform(true);
+    // The reader forgets the format once it has read.
+    const QByteArray formato = lettore.format();
+    int scelta = 0;
+    if (FileDiIcone(formato)) {
+        const int immagini = lettore.imageCount();
+        for (int i = 0; i < immagini; ++i) {
+            if (lettore.jumpToImage(i) && lettore.size() == QSize(LatoIcona, LatoIcona)) {
+                scelta = i;
+                break;
+            }
+        }
+        lettore.jumpToImage(scelta);
+    }
+    const QSize dimensione = lettore.size();
+    // Readers that cannot tell the size first are held by the allocation limit instead.
+    lettore.setAllocationLimit(MassimoMegabyteLetti);
+    QImage immagine;
+    if (!dimensione.isValid() || qint64(dimensione.width()) * dimensione.height() <= MassimoPixelLetti)
+        immagine = lettore.read();
+    if (immagine.isNull() || qint64(immagine.width()) * immagine.height() > MassimoPixelLetti
+        || (formato == "bmp" && BitmapTroncata(file)))
+        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida."))};
+    return {immagine, {}};
+}
+
+// The picture drawn from the top-left corner over the transparent colour, cut at 32 x 32.
+QImage SuSfondo(const QImage &immagine, Colore trasparente)
+{
+    QImage icona(LatoIcona, LatoIcona, QImage::Format_RGB32);
+    icona.fill(AQRgb(trasparente));
+    QPainter pittore(&icona);
+    pittore.drawImage(0, 0, immagine);
+    return icona;
+}
+} // namespace
+
+QByteArray DatiIco(const QImage &icona, Colore trasparente)
+{
+    // 32 bits, with the alpha saying what the mask says: the system's own readers of 32-bit
+    // icons take the alpha and skip the mask, and Qt 6.4 brings a 24-bit icon back opaque,
+    // its mask lost.
+    const QByteArray colori = RigheColore(Sostituita(icona, trasparente, qRgba(0, 0, 0, 0), QImage::Format_ARGB32), 32);
+    const QByteArray maschera = RigheMaschera(icona, trasparente);
+    const auto byteBitmap = quint32(colori.size() + maschera.size());
+    QByteArray dati;
+    QDataStream flusso(&dati, QIODevice::WriteOnly);
+    flusso.setByteOrder(QDataStream::LittleEndian);
+    flusso << quint16(0) << quint16(1) << quint16(1); // reserved, type icon, one image
+    // 256 is written as 0, as the format wants.
+    flusso << quint8(icona.width()) << quint8(icona.height()) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+           << quint32(ByteIntestazioneBitmap + byteBitmap) << ByteIntestazioneIco;
+    // The height counts the colour bitmap and the mask.
+    IntestazioneBitmap(flusso, icona.width(), 2 * icona.height(), 32, byteBitmap);
+    Aggiungi(flusso, colori);
+    Aggiungi(flusso, maschera);
+    return dati;
+}
+
+QByteArray DatiBmp(const QImage &icona, Colore trasparente, Colore sfondoBmp)
+{
+    const QByteArray colori = RigheColore(Sostituita(icona, trasparente, AQRgb(sfondoBmp), QImage::Format_RGB32), 24);
+    const quint32 inizio = ByteIntestazioneFileBmp + ByteIntestazioneBitmap;
+    QByteArray dati;
+    QDataStream flusso(&dati, QIODevice::WriteOnly);
+    flusso.setByteOrder(QDataStream::LittleEndian);
+    flusso << quint8('B') << quint8('M') << quint32(inizio + colori.size()) << quint16(0) << quint16(0) << inizio;
+    IntestazioneBitmap(flusso, icona.width(), icona.height(), 24, quint32(colori.size()));
+    Aggiungi(flusso, colori);
+    return dati;
+}
+
+std::optional<QString> SalvaIcona(const QString &percorso, const QImage &icona, int tipo, Colore trasparente,
+                                  Colore sfondoBmp)
+{
+    const QByteArray dati =
+        tipo == TipoSalvataggio::Icona ? DatiIco(icona, trasparente) : DatiBmp(icona, trasparente, sfondoBmp);
+    QSaveFile file(percorso);
+    if (ScriviPerIntero(file, dati))
+        return std::nullopt;
+    return QStringLiteral("Impossibile salvare \"%1\". %2")
+        .arg(Percorso(percorso), DescrizioneErroreFile(file, percorso, true));
+}
+
+LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente)
+{
+    LetturaIcona lettura = Decodifica(percorso);
+    if (!lettura.icona.isNull())
+        lettura.icona = SuSfondo(lettura.icona, trasparente);
+    return lettura;
+}
+
+LetturaIcona AdattaFileInIcona(const QString &percorso, Colore trasparente)
+{
+    LetturaIcona lettura = Decodifica(percorso);
+    if (lettura.icona.isNull())
+        return lettura;
+    const QImage &immagine = lettura.icona;
+    // Enlarging small pictures pixel by pixel keeps drawn icons crisp; reducing averages, so
+    // a photograph keeps its shapes. Scaling first spares a full-size copy of a large picture.
+    const bool ingrandisce = immagine.width() <= LatoIcona && immagine.height() <= LatoIcona;
+    lettura.icona = SuSfondo(immagine.scaled(LatoIcona, LatoIcona, Qt::IgnoreAspectRatio,
+                                             ingrandisce ? Qt::FastTransformation : Qt::SmoothTransformation),
+                             trasparente);
+    return lettura;
+}

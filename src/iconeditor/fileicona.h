@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "app/colori.h"
+
+// The icon's files. An icon is a QImage whose pixels hold the raster's colours; a pixel is
+// transparent when its colour equals the transparent colour exactly. The editor's icons are
+// 32 x 32; the writers write any size up to 256 x 256 as it is.
+
+// An icon file holding the one image: a 32-bit colour bitmap and a 1-bit mask. Transparent
+// pixels are masked, black and clear in the colour bitmap; the others opaque.
+QByteArray DatiIco(const QImage &icona, Colore trasparente);
+
+// An uncompressed 24-bit bitmap file in which transparent pixels take the colour sfondoBmp.
+QByteArray DatiBmp(const QImage &icona, Colore trasparente, Colore sfondoBmp);
+
+// Writes the icon as an icon file (tipo TipoSalvataggio::Icona) or as a bitmap (::Bitmap),
+// whole or not at all: until the new file is complete on disk, a file already at the path
+// keeps its bytes. nullopt once written, otherwise why it was not.
+std::optional<QString> SalvaIcona(const QString &percorso, const QImage &icona, int tipo, Colore trasparente,
+                                  Colore sfondoBmp);
+
+// What a read gives: a 32 x 32 Format_RGB32 icon, or a null image and why there is none.
+struct LetturaIcona {
+    QImage icona;
+    QString errore;
+};
+
+// An icon file as it is: of several images the 32 x 32 one, else the first; drawn from the
+// top-left corner over the transparent colour, so its see-through pixels take that colour,
+// and cut at 32 x 32.
+LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente);
+
+// Any picture squeezed onto the whole 32 x 32 square, proportions not kept; its see-through
+// parts take the transparent colour.
+LetturaIcona AdattaFileInIcona(const QString &percorso, Colore trasparente);
