@@ -1,0 +1,56 @@
+#include "iconeditor/frmgriglia.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "app/caratteri.h"
+#include "app/piattaforma.h"
+
+namespace {
+constexpr double MmPerPixel = 25.4 / 96;
+constexpr QRgb ColoreLinee = qRgb(64, 64, 0);
+} // namespace
+
+void DisegnaGrigliaVuota(QPainter &pittore, QSizeF areaMm)
+{
+    const double scala = pittore.device()->width() / areaMm.width() * MmPerPixel;
+    pittore.save();
+    pittore.scale(scala, scala);
+    pittore.setPen(QPen(QColor(ColoreLinee), 0));
+    for (int y = 40; y <= 520; y += 15)
+        pittore.drawLine(40, y, 520, y);
+    for (int x = 40; x <= 520; x += 15)
+        pittore.drawLine(x, 40, x, 520);
+    pittore.setPen(QPen(Qt::black, 0));
+    pittore.setFont(CarattereWindows(QStringLiteral("MS Sans Serif"), false, 12));
+    for (const auto &[testo, y] : {std::pair(QStringLiteral("Titolo"), 40), std::pair(QStringLiteral("Autore"), 112),
+                                   std::pair(QStringLiteral("Data"), 185)}) {
+        const QRect casella(555, y, 181, 60);
+        pittore.drawRect(casella.adjusted(0, 0, -1, -1));
+        pittore.drawText(casella.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, testo);
+    }
+    pittore.restore();
+}
+
+void StampaGrigliaVuota(Piattaforma &piattaforma, const QString &cartellaPdf)
+{
+    const QString stampante = piattaforma.PrimaStampante();
+    if (!stampante.isEmpty()) {
+        piattaforma.StampaPagina(stampante, DisegnaGrigliaVuota);
+        return;
+    }
+    if (piattaforma.Messaggio(QStringLiteral("Nessuna stampante presente nel sistema.\nSalvo la griglia come PDF?"),
+                              QString(), Pulsanti::SiNo, Icona::Domanda)
+        != Risposta::Si)
+        return;
+    const QDir cartella(cartellaPdf);
+    QString percorso = cartella.filePath(QStringLiteral("Griglia.pdf"));
+    for (int n = 2; QFileInfo::exists(percorso); ++n)
+        percorso = cartella.filePath(QStringLiteral("Griglia (%1).pdf").arg(n));
+    if (const std::optional<QString> errore = piattaforma.ScriviPdf(percorso, DisegnaGrigliaVuota))
+        piattaforma.Messaggio(*errore, Icona::Critico);
+    else
+        piattaforma.Messaggio(QStringLiteral("Ho salvato la griglia nel file\n") + QDir::toNativeSeparators(percorso),
+                              Icona::Informazione);
+}

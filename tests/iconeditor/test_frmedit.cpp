@@ -1,0 +1,297 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/statodisegno.h"
+#include "app/wrini.h"
+#include "iconeditor/frmedit.h"
+#include "iconeditor/vistaicona.h"
+#include "model/statoprogramma.h"
+#include "support/fakepiattaforma.h"
+
+namespace {
+constexpr Colore Nero = RGB(0, 0, 0), Bianco = RGB(255, 255, 255);
+using Celle = QList<QPoint>;
+} // namespace
+
+class TestFrmEdit : public QObject {
+    Q_OBJECT
+
+    struct Banco {
+        Banco()
+        {
+            stato.CartellaIcone = cartella.path() + QLatin1Char('/');
+            ini = std::make_unique<WRini>(cartella.path());
+            proprietario.show();
+            Apri();
+        }
+        void Apri()
+        {
+            finestra = new FrmEdit(&proprietario, stato, piattaforma, *ini);
+            finestra->show();
+            QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        }
+        VistaIcona *Vista() const { return finestra->findChild<VistaIcona *>(QStringLiteral("picContainer")); }
+        template <typename T> T *Controllo(const QString &nome) const { return finestra->findChild<T *>(nome); }
+        QPoint InFinestra(QPoint cella) const
+        {
+            const int lato = Vista()->width();
+            const QPoint centro((2 * cella.x() + 1) * lato / 64, (2 * cella.y() + 1) * lato / 64);
+            return Vista()->mapTo(finestra, centro);
+        }
+        // A press on one cell, moves over the others, the release on the last.
+        void Gesto(const Celle &celle, Qt::MouseButton pulsante = Qt::LeftButton, Qt::KeyboardModifiers modificatori = {})
+        {
+            QWindow *w = finestra->windowHandle();
+            QTest::mousePress(w, pulsante, modificatori, InFinestra(celle.first()));
+            for (const QPoint &cella : celle.mid(1))
+                QTest::mouseMove(w, InFinestra(cella));
+            QTest::mouseRelease(w, pulsante, modificatori, InFinestra(celle.last()));
+        }
+        void Strumento(int indice) { Controllo<QToolButton>(QStringLiteral("OptTool%1").arg(indice))->click(); }
+        void TastoRilasciato(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {})
+        {
+            QTest::keyRelease(Vista(), tasto, modificatori);
+        }
+        QAction *Voce(const QString &testo) const
+        {
+            for (QAction *voce : finestra->findChildren<QAction *>())
+                if (voce->text() == testo)
+                    return voce;
+            return nullptr;
+        }
+        Colore Pixel(QPoint cella) const { return finestra->Editor().Raster().Punto(cella); }
+        int Quanti(Colore colore) const
+        {
+            const PixelIcona &pixel = finestra->Editor().Raster().Pixel();
+            return int(std::count(pixel.begin(), pixel.end(), colore));
+        }
+
+        QTemporaryDir cartella;
+        StatoProgramma stato;
+        FakePiattaforma piattaforma;
+        std::unique_ptr<WRini> ini;
+        QWidget proprietario;
+        QPointer<FrmEdit> finestra;
+    };
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void strumenti_data()
+    {
+        QTest::addColumn<int>("strumento");
+        QTest::addColumn<Celle>("gesto");
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<Colore>("colore");
+        QTest::addColumn<Celle>("dipinte");
+        QTest::addColumn<Celle>("intatte");
+        QTest::addColumn<int>("quante");
+        QTest::newRow("penna") << int(Strumento::Matita) << Celle{{2, 3}, {3, 3}, {4, 3}} << int(Qt::LeftButton) << false << Nero
+                               << Celle{{2, 3}, {3, 3}, {4, 3}} << Celle{{5, 3}} << 3;
+        QTest::newRow("penna destra") << int(Strumento::Matita) << Celle{{7, 7}} << int(Qt::RightButton) << false << Bianco
+                                      << Celle{{7, 7}} << Celle{{8, 7}} << 1;
+        QTest::newRow("linea") << int(Strumento::Linea) << Celle{{0, 0}, {10, 10}, {31, 31}} << int(Qt::LeftButton) << false
+                               << Nero << Celle{{0, 0}, {15, 15}, {31, 31}} << Celle{{1, 0}} << 32;
+        QTest::newRow("quadrato") << int(Strumento::Rettangolo) << Celle{{2, 2}, {5, 4}} << int(Qt::LeftButton) << false << Nero
+                                  << Celle{{2, 2}, {5, 2}, {2, 4}, {5, 4}} << Celle{{3, 3}, {6, 4}} << 10;
+        QTest::newRow("quadrato pieno") << int(Strumento::Rettangolo) << Celle{{2, 2}, {5, 4}} << int(Qt::LeftButton) << true
+                                        << Nero << Celle{{2, 2}, {3, 3}, {5, 4}} << Celle{{6, 4}} << 12;
+        QTest::newRow("cerchio") << int(Strumento::Ellisse) << Celle{{2, 2}, {12, 12}} << int(Qt::LeftButton) << false << Nero
+                                 << Celle{{7, 2}, {2, 7}, {12, 7}, {7, 12}} << Celle{{2, 2}, {7, 7}, {12, 12}} << -1;
+        QTest::newRow("secchio") << int(Strumento::Secchiello) << Celle{{9, 9}} << int(Qt::LeftButton) << false << Nero
+                                 << Celle{{0, 0}, {31, 31}} << Celle{} << 1024;
+    }
+    void strumenti()
+    {
+        QFETCH(int, strumento);
+        QFETCH(Celle, gesto);
+        QFETCH(int, pulsante);
+        QFETCH(bool, ctrl);
+        QFETCH(Colore, colore);
+        QFETCH(Celle, dipinte);
+        QFETCH(Celle, intatte);
+        QFETCH(int, quante);
+        Banco banco;
+        banco.Strumento(strumento);
+        banco.Gesto(gesto, Qt::MouseButton(pulsante), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        for (const QPoint &cella : dipinte)
+            QCOMPARE(banco.Pixel(cella), colore);
+        for (const QPoint &cella : intatte)
+            QCOMPARE(banco.Pixel(cella), banco.stato.ColoreTrasparente);
+        if (quante >= 0)
+            QCOMPARE(banco.Quanti(colore), quante);
+        // The view shows the new pixels as blocks of their colour.
+        const QImage vista = banco.Vista()->Immagine();
+        const QPoint centro = banco.Vista()->mapFrom(banco.finestra, banco.InFinestra(dipinte.first()));
+        QCOMPARE(DaQColor(vista.pixelColor(centro)), colore);
+        QVERIFY(banco.finestra->Editor().Storia().UndoPossibile());
+    }
+
+    void gommaETavolozza()
+    {
+        Banco banco;
+        banco.Strumento(Strumento::Secchiello);
+        auto *tavolozza = banco.Controllo<QWidget>(QStringLiteral("pic16Color"));
+        // Bottom row, fifth cell: pure red, for the right button.
+        QTest::mouseClick(tavolozza, Qt::RightButton, {}, QPoint(162 * 9 / 16, 43 * 3 / 4));
+        banco.Gesto({{0, 0}}, Qt::RightButton);
+        QCOMPARE(banco.Quanti(RGB(255, 0, 0)), 1024);
+        banco.Strumento(Strumento::Gomma);
+        banco.Gesto({{10, 10}});
+        banco.Gesto({{31, 31}}, Qt::RightButton);
+        QCOMPARE(banco.Quanti(banco.stato.ColoreTrasparente), 5);
+        QCOMPARE(banco.Pixel({11, 11}), banco.stato.ColoreTrasparente);
+        // The pen takes back the swatches' colours.
+        banco.Strumento(Strumento::Matita);
+        banco.Gesto({{20, 20}}, Qt::RightButton);
+        QCOMPARE(banco.Pixel({20, 20}), banco.stato.ColoreTrasparente == RGB(255, 0, 0) ? Nero : RGB(255, 0, 0));
+        banco.Gesto({{10, 10}});
+        QCOMPARE(banco.Pixel({10, 10}), Nero);
+    }
+
+    void undoRedoDaTastiera()
+    {
+        Banco banco;
+        banco.Gesto({{1, 1}});
+        banco.Gesto({{2, 2}});
+        auto *undo = banco.Controllo<QToolButton>(QStringLiteral("cmdUndo"));
+        auto *redo = banco.Controllo<QToolButton>(QStringLiteral("CmdRedo"));
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+        banco.TastoRilasciato(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(banco.Pixel({2, 2}), Nero);
+        banco.TastoRilasciato(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(banco.Pixel({2, 2}), banco.stato.ColoreTrasparente);
+        QCOMPARE(banco.Pixel({1, 1}), Nero);
+        QVERIFY(redo->isEnabled());
+        banco.TastoRilasciato(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(banco.Pixel({2, 2}), banco.stato.ColoreTrasparente);
+        banco.TastoRilasciato(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(banco.Pixel({2, 2}), Nero);
+        QVERIFY(!redo->isEnabled());
+        // Arrow keys move the whole icon, wrapping round.
+        banco.TastoRilasciato(Qt::Key_Left);
+        QCOMPARE(banco.Pixel({0, 1}), Nero);
+        QCOMPARE(banco.Pixel({1, 2}), Nero);
+        banco.TastoRilasciato(Qt::Key_Up);
+        QCOMPARE(banco.Pixel({0, 0}), Nero);
+        QCOMPARE(banco.Pixel({0, 1}), banco.stato.ColoreTrasparente);
+    }
+
+    void salvaERiapri_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("filtro");
+        QTest::newRow("ico") << QStringLiteral("prova.ico") << 0;
+        QTest::newRow("bmp") << QStringLiteral("prova.bmp") << 1;
+    }
+    void salvaERiapri()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, filtro);
+        Banco banco;
+        banco.Strumento(Strumento::Rettangolo);
+        banco.Gesto({{1, 1}, {20, 10}}, Qt::LeftButton, Qt::ControlModifier);
+        banco.Strumento(Strumento::Linea);
+        banco.Gesto({{0, 31}, {31, 0}}, Qt::RightButton);
+        const PixelIcona disegno = banco.finestra->Editor().Raster().Pixel();
+        const QString percorso = banco.cartella.filePath(nome);
+        banco.piattaforma.file.enqueue(SceltaFile{percorso, filtro});
+        banco.Voce(QStringLiteral("Salva con &nome..."))->trigger();
+        QVERIFY(QFileInfo::exists(percorso));
+        QVERIFY(!banco.finestra->Editor().IconaModificata());
+        QCOMPARE(banco.Controllo<QLabel>(QStringLiteral("pannello4"))->text(), nome);
+
+        banco.Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
+        QVERIFY(banco.piattaforma.Messaggi().isEmpty());
+        QVERIFY(banco.finestra->Editor().IconaVuota());
+        if (filtro == 0)
+            banco.finestra->CaricaIcona(QLatin1Char('"') + percorso + QLatin1Char('"'));
+        else
+            banco.finestra->CaricaImmagine(percorso);
+        QVERIFY2(banco.piattaforma.Messaggi().isEmpty(), qPrintable(banco.piattaforma.Messaggi().join(u'\n')));
+        PixelIcona atteso = disegno;
+        if (filtro == 1)
+            std::replace(atteso.begin(), atteso.end(), banco.stato.ColoreTrasparente, banco.stato.SfondoBmp);
+        QVERIFY(banco.finestra->Editor().Raster().Pixel() == atteso);
+        QCOMPARE(banco.finestra->NomeFile(), percorso);
+    }
+
+    void chiusuraConModifiche()
+    {
+        Banco banco;
+        banco.Gesto({{4, 4}});
+        banco.piattaforma.risposte.enqueue(Risposta::Annulla);
+        QVERIFY(!banco.finestra->close());
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Vuoi salvare questa icona?|ATTENZIONE: NON HAI SALVATO IL TUO LAVORO|avviso")});
+        QVERIFY(banco.finestra->isVisible());
+        QCOMPARE(banco.Pixel({4, 4}), Nero);
+        banco.piattaforma.risposte.enqueue(Risposta::No);
+        QVERIFY(banco.finestra->close());
+        QTRY_VERIFY(banco.finestra.isNull());
+    }
+
+    void iconaVuotaSenzaDomanda()
+    {
+        Banco banco;
+        banco.Gesto({{4, 4}});
+        banco.Strumento(Strumento::Gomma);
+        banco.Gesto({{4, 4}});
+        QVERIFY(banco.finestra->Editor().IconaModificata());
+        QVERIFY(banco.finestra->close());
+        QVERIFY(banco.piattaforma.chiamate.isEmpty());
+        QTRY_VERIFY(banco.finestra.isNull());
+    }
+
+    void grigliaDopoRiavvio()
+    {
+        Banco banco;
+        const auto angolo = [&banco] { return DaQColor(banco.Vista()->Immagine().pixelColor(0, 0)); };
+        auto *check1 = banco.Controllo<QToolButton>(QStringLiteral("Check1"));
+        QAction *voce = banco.Voce(QStringLiteral("&Griglia"));
+        QCOMPARE(angolo(), banco.stato.ColoreGriglia);
+        QVERIFY(check1->isChecked() && voce->isChecked());
+        voce->trigger();
+        QCOMPARE(angolo(), banco.stato.ColoreTrasparente);
+        QVERIFY(!check1->isChecked() && !voce->isChecked());
+        check1->click();
+        QVERIFY(check1->isChecked() && voce->isChecked());
+        QCOMPARE(angolo(), banco.stato.ColoreGriglia);
+        check1->click();
+        banco.Voce(QStringLiteral("StatusBar"))->trigger();
+        QVERIFY(banco.finestra->close());
+        QTRY_VERIFY(banco.finestra.isNull());
+
+        banco.ini->Sezione = QStringLiteral("EDITOR");
+        QCOMPARE(banco.ini->LeggiINI(QStringLiteral("Griglia"), QString()), QStringLiteral("0"));
+        QCOMPARE(banco.ini->LeggiINI(QStringLiteral("Status"), QString()), QStringLiteral("0"));
+        banco.Apri();
+        QCOMPARE(angolo(), banco.stato.ColoreTrasparente);
+        QVERIFY(!banco.Controllo<QToolButton>(QStringLiteral("Check1"))->isChecked());
+        QVERIFY(banco.finestra->statusBar()->isHidden());
+    }
+
+    void vistaQuadrataSulPosto()
+    {
+        Banco banco;
+        banco.finestra->resize(1000, 400);
+        QTRY_COMPARE(banco.Vista()->width(), banco.Vista()->height());
+        const int prima = banco.Vista()->height();
+        QCOMPARE(banco.Vista()->pos(), QPoint(10, 10));
+        QCOMPARE(prima, banco.finestra->centralWidget()->height() - 20);
+        banco.Voce(QStringLiteral("StatusBar"))->trigger();
+        QTRY_COMPARE(banco.Vista()->height(), prima + banco.finestra->statusBar()->height());
+    }
+};
+
+QTEST_MAIN(TestFrmEdit)
+#include "test_frmedit.moc"
