@@ -447,7 +447,7 @@ void FrmEdit::FuoriVista()
 
 bool FrmEdit::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(evento);
+    const auto pulsante = [evento] { return static_cast<QMouseEvent *>(evento)->button(); };
     switch (evento->type()) {
     case QEvent::Resize:
         if (oggetto == area)
@@ -458,8 +458,8 @@ bool FrmEdit::eventFilter(QObject *oggetto, QEvent *evento)
             FuoriVista();
         break;
     case QEvent::MouseButtonPress:
-        if (oggetto == picMask && (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)) {
-            const int indice = mouse->button() == Qt::LeftButton ? 0 : 1;
+        if (oggetto == picMask && (pulsante() == Qt::LeftButton || pulsante() == Qt::RightButton)) {
+            const int indice = pulsante() == Qt::LeftButton ? 0 : 1;
             (indice == 0 ? coloreSx : coloreDx) = stato.ColoreTrasparente;
             ImpostaCampione(indice, stato.ColoreTrasparente);
         } else if (oggetto == picReal && !editor.IconaVuota() && !cursoreIcona) {

@@ -44,9 +44,15 @@ void VistaIcona::Ridisegna(bool griglia, Colore coloreGriglia)
         return;
     immagine = editor.Raster().Immagine().scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (griglia) {
+        if (dimensionePunti != size()) {
+            puntiGriglia = PuntiGriglia(size(), editor.PassoX(), editor.PassoY());
+            dimensionePunti = size();
+        }
         const QRgb punto = AQColor(coloreGriglia).rgb();
-        for (const QPoint &p : PuntiGriglia(size(), editor.PassoX(), editor.PassoY()))
-            immagine.setPixel(p, punto);
+        const qsizetype passoRiga = immagine.bytesPerLine() / qsizetype(sizeof(QRgb));
+        auto *pixel = reinterpret_cast<QRgb *>(immagine.bits());
+        for (const QPoint &p : std::as_const(puntiGriglia))
+            pixel[p.y() * passoRiga + p.x()] = punto;
     }
     update();
 }

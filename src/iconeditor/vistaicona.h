@@ -46,6 +46,9 @@ private:
 
     const EditorIcona &editor;
     QImage immagine;
+    // The grid's dots for the size they were worked out for.
+    QList<QPoint> puntiGriglia;
+    QSize dimensionePunti;
     bool griglia = true;
     Colore coloreGriglia = 0;
     std::optional<QRectF> quadratino;

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFrame>
+#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -278,6 +280,109 @@ private slots:
         QCOMPARE(angolo(), banco.stato.ColoreTrasparente);
         QVERIFY(!banco.Controllo<QToolButton>(QStringLiteral("Check1"))->isChecked());
         QVERIFY(banco.finestra->statusBar()->isHidden());
+    }
+
+    void rilascio_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<int>("neri");
+        QTest::newRow("icona") << QStringLiteral("sole.ICO") << QString() << 1;
+        QTest::newRow("immagine") << QStringLiteral("sole.bmp") << QString() << 1024;
+        QTest::newRow("testo") << QStringLiteral("note.txt") << QStringLiteral("Tipo file non supportato||avviso") << 0;
+    }
+    void rilascio()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, messaggio);
+        QFETCH(int, neri);
+        Banco banco;
+        QImage immagine(nome.endsWith(QLatin1String(".ICO")) ? QSize(32, 32) : QSize(64, 48), QImage::Format_ARGB32);
+        immagine.fill(Qt::black);
+        if (nome.endsWith(QLatin1String(".ICO"))) {
+            immagine.fill(Qt::transparent);
+            immagine.setPixel(5, 6, qRgb(0, 0, 0));
+        }
+        const QString percorso = banco.cartella.filePath(nome);
+        QVERIFY(immagine.save(percorso, nome.endsWith(QLatin1String(".txt")) ? "PNG" : nullptr));
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(percorso)});
+        // The drop goes where the drag entered, as the system delivers it.
+        QDragEnterEvent entrata(QPoint(100, 100), Qt::CopyAction, &dati, Qt::LeftButton, {});
+        QApplication::sendEvent(banco.finestra, &entrata);
+        QVERIFY(entrata.isAccepted());
+        QDropEvent rilascio(QPointF(100, 100), Qt::CopyAction, &dati, Qt::LeftButton, {});
+        QApplication::sendEvent(banco.finestra, &rilascio);
+        QCOMPARE(banco.piattaforma.Messaggi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(banco.Quanti(Nero), neri);
+        if (neri == 1)
+            QCOMPARE(banco.Pixel({5, 6}), Nero);
+    }
+
+    void grigliaStampata()
+    {
+        Banco banco;
+        banco.piattaforma.stampanti = {QStringLiteral("Laser")};
+        banco.Voce(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"))->trigger();
+        QCOMPARE(banco.piattaforma.pagineStampate.size(), 1);
+        const QImage pagina = banco.piattaforma.pagineStampate.first();
+        // Across the first row of squares, 33 lines of the grid at 15 screen pixels apart.
+        const double perPixel = FakePiattaforma::PixelPerMm * 25.4 / 96;
+        const int y = int(47 * perPixel);
+        int linee = 0;
+        for (int x = 1; x < pagina.width(); ++x)
+            linee += pagina.pixel(x, y) == qRgb(64, 64, 0) && pagina.pixel(x - 1, y) != qRgb(64, 64, 0);
+        QCOMPARE(linee, 33);
+        QCOMPARE(pagina.pixel(int(47 * perPixel), y), qRgb(255, 255, 255));
+        QVERIFY(banco.piattaforma.Messaggi().isEmpty());
+    }
+
+    void grigliaSenzaStampante()
+    {
+        Banco banco;
+        banco.piattaforma.risposte.enqueue(Risposta::Si);
+        banco.Voce(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"))->trigger();
+        QVERIFY(banco.piattaforma.pagineStampate.isEmpty());
+        QVERIFY(QFileInfo(banco.cartella.filePath(QStringLiteral("Griglia.pdf"))).size() > 0);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 2);
+    }
+
+    void sitoNonRaggiunto()
+    {
+        Banco banco;
+        banco.piattaforma.esitiIndirizzi.enqueue(false);
+        QTest::mouseClick(banco.Controllo<QLabel>(QStringLiteral("pannello5")), Qt::LeftButton);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("ApriIndirizzo")).first().argomenti, QStringList{FrmEdit::IndirizzoSito});
+        QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("Impossibile stabilire la comunicazione||critico")});
+    }
+
+    void anteprimaPuntatore()
+    {
+        Banco banco;
+        auto *reale = banco.Controllo<QLabel>(QStringLiteral("picReal"));
+        QTest::mousePress(reale, Qt::LeftButton);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseRelease(reale, Qt::LeftButton);
+        banco.Gesto({{3, 3}});
+        QTest::mousePress(reale, Qt::LeftButton);
+        QVERIFY(QGuiApplication::overrideCursor());
+        const QImage puntatore = QGuiApplication::overrideCursor()->pixmap().toImage();
+        QCOMPARE(puntatore.pixel(3, 3), qRgba(0, 0, 0, 255));
+        QCOMPARE(qAlpha(puntatore.pixel(4, 3)), 0);
+        QTest::mouseRelease(reale, Qt::LeftButton);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void impostazioniRicolorano()
+    {
+        Banco banco;
+        banco.Gesto({{0, 0}});
+        const Colore vecchio = banco.stato.ColoreTrasparente, nuovo = RGB(10, 200, 30);
+        connect(banco.finestra, &FrmEdit::ImpostazioniRichieste, this, [&banco, nuovo] { banco.stato.ColoreTrasparente = nuovo; });
+        banco.Voce(QStringLiteral("Setting..."))->trigger();
+        QCOMPARE(banco.Quanti(nuovo), 1023);
+        QCOMPARE(banco.Quanti(vecchio), 0);
+        QCOMPARE(banco.Controllo<QFrame>(QStringLiteral("picMask"))->palette().color(QPalette::Window), AQColor(nuovo));
     }
 
     void vistaQuadrataSulPosto()
