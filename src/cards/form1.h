@@ -20,6 +20,7 @@
 class AreaScheda;
 class EditorParola;
 class ImmagineRiga;
+class FrmEdit;
 class LavagnaDisegno;
 class PonteScheda;
 class Piattaforma;
@@ -68,6 +69,9 @@ public:
 
     // Pictures.
     void Image1_MouseUp(int k, int pulsante, int modificatori);
+    // Shows the icon editor above the main window, made on first use.
+    void AvviaIcone();
+    FrmEdit *EditorIcone();
     void ApplicaAdattamento(int k);
 
     // Tiles. False when the card was cleared while they were flying in.
@@ -213,4 +217,5 @@ private:
     // What the subsystems may ask of this window; made before them, gone after them.
     std::unique_ptr<PonteScheda> ponte;
     std::unique_ptr<LavagnaDisegno> lavagna;
+    QPointer<FrmEdit> editorIcone; // deletes itself once closed
 };

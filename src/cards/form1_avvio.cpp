@@ -11,6 +11,7 @@
 #include "cards/form1.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
+#include "iconeditor/frmedit.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/impostazioni.h"
 #include "model/statoprogramma.h"
@@ -78,7 +79,8 @@ void Form1::ApriRigaDiComando(const QStringList &argomenti)
 
 bool Form1::Form_QueryUnload()
 {
-    return CheckChange();
+    // The icon being drawn is asked about first; Annulla there keeps the program open.
+    return (!editorIcone || editorIcone->close()) && CheckChange();
 }
 
 void Form1::Form_Unload()

@@ -16,6 +16,7 @@
 #include "cards/riga.h"
 #include "cards/vocimenu.h"
 #include "drawing/lavagnadisegno.h"
+#include "iconeditor/frmedit.h"
 #include "model/statoprogramma.h"
 #include "settings/frmsetting.h"
 
@@ -169,12 +170,16 @@ void Form1::CambiaModo(int modificatori)
         for (int i : {0, 2, 4, 5, 6})
             Cmd[i]->show();
         Ck2->show();
+        if (editorIcone)
+            editorIcone->show();
         SfondoForm(ColoreProgetto);
         return;
     }
 
     NascondiEditor();
     lavagna->ChiudiTavolozza();
+    if (editorIcone)
+        editorIcone->hide();
     if (HaRighe()) {
         for (Riga *riga : PicLine)
             riga->show();

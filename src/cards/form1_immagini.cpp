@@ -3,11 +3,13 @@
 #include "app/arrotonda.h"
 #include "app/attendi.h"
 #include "app/finestrafile.h"
+#include "app/percorsi.h"
 #include "app/piattaforma.h"
 #include "app/testo1252.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "iconeditor/frmedit.h"
 #include "model/adattaimmagine.h"
 #include "model/maschereimmagini.h"
 #include "model/regoleparola.h"
@@ -30,9 +32,20 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
         SuggerisciLettera(k, pulsante, modificatori);
         return;
     }
-    // Ctrl+click belongs to the icon editor.
-    if (stato.ModoProgetto != 1 || modificatori == 2 || pulsante == 0)
+    if (stato.ModoProgetto != 1 || pulsante == 0)
         return;
+    if (modificatori == 2) {
+        const QString percorso = Image1[k]->percorso;
+        if (!EsisteFile(percorso))
+            return;
+        FrmEdit *editor = EditorIcone();
+        if (percorso.right(4).toLower() == QLatin1String(".ico"))
+            editor->CaricaIcona(percorso);
+        else
+            editor->CaricaImmagine(percorso);
+        AvviaIcone();
+        return;
+    }
     RichiestaFile richiesta;
     richiesta.Titolo = QStringLiteral("Carica immagine");
     richiesta.Filtro = QStringLiteral("Tutte le immagini|%1|Tutti i file|*.*").arg(MaschereImmagini().join(u';'));

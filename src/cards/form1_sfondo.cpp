@@ -62,10 +62,12 @@ void Form1::Form_MouseUp(int pulsante, int, int x, int y)
     if (pulsante == Qt::RightButton) {
         if (stato.ModoProgetto != 1)
             return;
-        // Item 3 opens the icon editor, which is not there yet.
-        if (MostraMenu(x, y, {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone...")}) == 1
-            && lavagna->SfondoAggiungi() && !Ck2->isChecked())
+        const int scelta =
+            MostraMenu(x, y, {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone...")});
+        if (scelta == 1 && lavagna->SfondoAggiungi() && !Ck2->isChecked())
             Ck2->click();
+        else if (scelta == 3)
+            AvviaIcone();
         return;
     }
     const QPoint p(x, y);

@@ -99,11 +99,8 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
             PicTab->update();
         CambiaPagina();
     });
-    connect(PicTab, &RiquadroSchede::Freccia, this, [this](int passo) {
-        vTab->SelectTab(std::clamp(vTab->SelectedTab() + passo, 1, 3));
-        PicTab->update();
-        CambiaPagina();
-    });
+    connect(PicTab, &RiquadroSchede::Freccia, this,
+            [this](int passo) { MostraPagina(vTab->SelectedTab() + passo); });
     connect(PicTab, &RiquadroSchede::Sorvolato, this, &frmSetting::ColoriNormali);
     connect(Check2, &QCheckBox::toggled, this, [this](bool casuale) {
         valori.ImpostaCasuale(casuale);
@@ -284,6 +281,13 @@ void frmSetting::CreaPagina3()
     Etichetta(QStringLiteral("Sfondo bitmap se trasparente"), {90, 169}, 3);
     Command4 = SullaPagina(Pulsante(PicTab, QString(), QRect(28, 150, 30, 30), "Command4"), 3, "Command4");
     ColoraSfondo(Command4, QPalette::Button, AQColor(valori.SfondoBmpLavoro()));
+}
+
+void frmSetting::MostraPagina(int pagina)
+{
+    vTab->SelectTab(std::clamp(pagina, 1, 3));
+    PicTab->update();
+    CambiaPagina();
 }
 
 void frmSetting::CambiaPagina()

@@ -26,6 +26,9 @@ public:
     frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerImpostazioni &scheda);
     ~frmSetting() override;
 
+    // Shows page 1, 2 or 3, as a press on its tab does.
+    void MostraPagina(int pagina);
+
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

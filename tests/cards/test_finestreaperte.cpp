@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -8,7 +9,9 @@
 
 #include "about/finestraguida.h"
 #include "cards/form1.h"
+#include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "iconeditor/frmedit.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
 
@@ -86,6 +89,67 @@ private slots:
         banco.form->close();
         QVERIFY(banco.form->Scaricata());
         QVERIFY(banco.Ini().contains(QStringLiteral("Adjust=0")));
+    }
+
+    void pixelottoDaUnaRigaEDalMenu()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QWindow *finestra = form.windowHandle();
+        RigheInProgetto(banco, {QStringLiteral("ORSO"), QStringLiteral("ALA")});
+        const QString orso = form.Image1[0]->percorso;
+        form.Image1[0]->Carica(orso);
+        QFile::remove(form.Image1[1]->percorso);
+
+        // A picture whose file is gone opens nothing; one that exists opens in the editor.
+        form.Image1_MouseUp(1, Qt::LeftButton, 2);
+        QVERIFY(!form.findChild<FrmEdit *>());
+        banco.Clic(form.Image1[0], {-1, -1}, Qt::ControlModifier);
+        auto *editor = form.findChild<FrmEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->NomeFile(), orso);
+        QVERIFY(banco.piattaforma.dialoghiFile.isEmpty());
+
+        // Leaving project mode hides it, entering shows it again.
+        form.CambiaModo(6);
+        QVERIFY(editor->isHidden());
+        form.CambiaModo(6);
+        QVERIFY(editor->isVisible());
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!form.findChild<FrmEdit *>());
+
+        banco.piattaforma.vociMenu.enqueue(3);
+        QTest::mouseClick(finestra, Qt::RightButton, {}, QPoint(600, 10));
+        editor = form.findChild<FrmEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->NomeFile(), QString());
+    }
+
+    void uscireChiedeDellIcona()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO")});
+        form.Image1_MouseUp(0, Qt::LeftButton, 2);
+        QVERIFY(form.findChild<FrmEdit *>());
+        banco.stato.SchedaModificata = false;
+        banco.piattaforma.chiamate.clear();
+
+        // The opened picture counts as unsaved work only once changed; Annulla keeps everything open.
+        auto *editor = form.findChild<FrmEdit *>();
+        const_cast<EditorIcona &>(editor->Editor()).ImpostaModificata(true);
+        banco.piattaforma.risposte.enqueue(Risposta::Annulla);
+        form.close();
+        QVERIFY(!form.Scaricata());
+        QVERIFY(form.findChild<FrmEdit *>());
+        QCOMPARE(banco.piattaforma.Messaggi().first().section(u'|', 0, 0), QStringLiteral("Vuoi salvare questa icona?"));
+
+        banco.piattaforma.risposte.enqueue(Risposta::No);
+        form.close();
+        QVERIFY(form.Scaricata());
     }
 
     void informazioniDalMenuAiuto()
