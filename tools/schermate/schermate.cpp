@@ -23,6 +23,7 @@
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"
+#include "iconeditor/frmedit.h"
 #include "model/cartelle.h"
 #include "model/statoprogramma.h"
 #include "support/fakepiattaforma.h"
@@ -202,6 +203,17 @@ QWidget *Impostazioni(Banco &banco)
     return nullptr;
 }
 
+// Pixelotto over project mode, with a line picture fitted into an icon.
+QWidget *Pixelotto(Banco &banco)
+{
+    Progetto(banco);
+    banco.form->AvviaIcone();
+    FrmEdit *editor = banco.form->EditorIcone();
+    editor->CaricaImmagine(banco.stato.CartellaIcone + QStringLiteral("sole.png"));
+    AttendiFinestra(editor);
+    return editor;
+}
+
 struct Schermata {
     // Brings the screen to its state; returns the window to take, or nothing for the whole screen.
     std::function<QWidget *(Banco &)> prepara;
@@ -215,6 +227,7 @@ const std::map<QString, Schermata> Schermate{
     {QStringLiteral("tavolozza"), {Tavolozza}},
     {QStringLiteral("info"), {Info}},
     {QStringLiteral("impostazioni"), {Impostazioni}},
+    {QStringLiteral("pixelotto"), {Pixelotto}},
     {QStringLiteral("guida"), {Guida, false}},
 };
 } // namespace
