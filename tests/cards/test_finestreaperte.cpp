@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -125,6 +127,66 @@ private slots:
         editor = form.findChild<FrmEdit *>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->NomeFile(), QString());
+    }
+
+    void impostazioniDiPixelottoAllaTerzaPagina()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        QTest::keyClick(banco.form->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        banco.form->AvviaIcone();
+        bool terza = false;
+        banco.piattaforma.dialogoAperto = [&](QDialog &dialogo) {
+            dialogo.show();
+            terza = dialogo.findChild<QWidget *>(QStringLiteral("Text2"))->isVisible();
+        };
+        const QList<QAction *> azioni = banco.form->EditorIcone()->findChildren<QAction *>();
+        const auto setting = std::find_if(azioni.begin(), azioni.end(),
+                                          [](const QAction *a) { return a->text() == QStringLiteral("Setting..."); });
+        QVERIFY(setting != azioni.end());
+        (*setting)->trigger();
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Dialogo")).last().argomenti.first(), QStringLiteral("frmSetting"));
+        QVERIFY(terza);
+    }
+
+    // An icon saved by Pixelotto becomes a line picture whose transparent part shows the
+    // picture background.
+    void unIconaDiPixelottoNellaScheda()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO")});
+        QImage mezza(32, 32, QImage::Format_ARGB32);
+        mezza.fill(Qt::transparent);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 16; x < 32; ++x)
+                mezza.setPixelColor(x, y, Qt::red);
+        const QString origine = banco.stato.CartellaIcone + QStringLiteral("mezza.png");
+        QVERIFY(mezza.save(origine));
+        const QString icona = banco.stato.CartellaIcone + QStringLiteral("mezza.ico");
+        FrmEdit *editor = form.EditorIcone();
+        editor->CaricaImmagine(origine);
+        banco.piattaforma.file.enqueue(SceltaFile{icona, 0});
+        const QList<QAction *> azioni = editor->findChildren<QAction *>();
+        const auto salva = std::find_if(azioni.begin(), azioni.end(),
+                                        [](const QAction *a) { return a->text() == QStringLiteral("Salva con &nome..."); });
+        QVERIFY(salva != azioni.end());
+        (*salva)->trigger();
+        QVERIFY(QFileInfo::exists(icona));
+
+        banco.stato.Testata.Colori.SfondoImmagini = RGB(0, 200, 0);
+        form.AggiornaLayout();
+        ImmagineRiga *immagine = form.Image1[0];
+        QVERIFY(immagine->Carica(icona));
+        immagine->percorso = icona;
+        // Without the current line's tint, so the colours read as they are.
+        form.PicLine[0]->ImpostaTinta(std::nullopt);
+        immagine->ImpostaTinta(std::nullopt);
+        const QImage vista = form.PicLine[0]->grab().toImage();
+        const QRect posto = immagine->geometry();
+        QCOMPARE(vista.pixelColor(posto.left() + posto.width() / 4, posto.center().y()), QColor(0, 200, 0));
+        QCOMPARE(vista.pixelColor(posto.left() + 3 * posto.width() / 4, posto.center().y()), QColor(Qt::red));
     }
 
     void uscireChiedeDellIcona()
