@@ -1,13 +1,13 @@
 #include "drawing/stampadisegno.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
 
 #include "app/caratteri.h"
+#include "app/paginapdf.h"
 #include "app/piattaforma.h"
 #include "drawing/impaginazionestampa.h"
 
@@ -44,16 +44,6 @@ DisegnaPagina Pagina(const ImpaginazioneStampa &pagina, const QImage &disegno)
     return [&pagina, &disegno](QPainter &pittore, QSizeF areaMm) { DisegnaPaginaStampa(pittore, areaMm, pagina, disegno); };
 }
 
-// The drawing's own name, and a number after it when that file is already there.
-QString PercorsoPdfLibero(const QDir &cartella, const QString &titolo)
-{
-    const QString nome = titolo.isEmpty() ? QStringLiteral("Disegno") : titolo;
-    QString percorso = cartella.filePath(nome + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(percorso); ++n)
-        percorso = cartella.filePath(QStringLiteral("%1 (%2).pdf").arg(nome).arg(n));
-    return percorso;
-}
-
 void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
               const QString &cartellaDisegni)
 {
@@ -65,13 +55,9 @@ void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneB
         piattaforma.Messaggio(QStringLiteral("Il disegno è più grande di un foglio A4."), Icona::Critico);
         return;
     }
-    const QString percorso = PercorsoPdfLibero(QDir(cartellaDisegni), pagina->titolo);
-    const std::optional<QString> errore = piattaforma.ScriviPdf(percorso, Pagina(*pagina, disegno));
-    if (errore)
-        piattaforma.Messaggio(*errore, Icona::Critico);
-    else
-        piattaforma.Messaggio(QStringLiteral("Ho salvato il disegno nel file\n") + QDir::toNativeSeparators(percorso),
-                              Icona::Informazione);
+    SalvaPaginaPdf(piattaforma, QDir(cartellaDisegni),
+                   pagina->titolo.isEmpty() ? QStringLiteral("Disegno") : pagina->titolo, Pagina(*pagina, disegno),
+                   QStringLiteral("il disegno"));
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "iconeditor/frmgriglia.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 #include "app/caratteri.h"
+#include "app/paginapdf.h"
 #include "app/piattaforma.h"
 
 namespace {
@@ -44,13 +44,6 @@ void StampaGrigliaVuota(Piattaforma &piattaforma, const QString &cartellaPdf)
                               QString(), Pulsanti::SiNo, Icona::Domanda)
         != Risposta::Si)
         return;
-    const QDir cartella(cartellaPdf);
-    QString percorso = cartella.filePath(QStringLiteral("Griglia.pdf"));
-    for (int n = 2; QFileInfo::exists(percorso); ++n)
-        percorso = cartella.filePath(QStringLiteral("Griglia (%1).pdf").arg(n));
-    if (const std::optional<QString> errore = piattaforma.ScriviPdf(percorso, DisegnaGrigliaVuota))
-        piattaforma.Messaggio(*errore, Icona::Critico);
-    else
-        piattaforma.Messaggio(QStringLiteral("Ho salvato la griglia nel file\n") + QDir::toNativeSeparators(percorso),
-                              Icona::Informazione);
+    SalvaPaginaPdf(piattaforma, QDir(cartellaPdf), QStringLiteral("Griglia"), DisegnaGrigliaVuota,
+                   QStringLiteral("la griglia"));
 }
