@@ -7,7 +7,10 @@
 # Colours in a source are 0x00BBGGRR numbers written in decimal; ColoreCarattere -1 gives every
 # tile a random letter colour. The samples keep the new-card colours except a gentle tint of
 # the lines and picture boxes: mint (14874346) for Animali, peach (14741245) for Frutta e cibo,
-# sky blue (16445668) for Il cielo. Pictures are named "..\Icone\name.png", relative to the
+# sky blue (16445668) for Il cielo, aqua (16052440) for Il mare, pale yellow (14219004) for
+# A scuola, rose (15000826) for A tavola, lavender (16443114) for In viaggio, sage (14085860)
+# for Nel bosco, lilac (16049400) for Musica e giochi, sand (13954294) for Allo zoo and lime
+# (13825774) for Parole con l'accento. Pictures are named "..\Icone\name.png", relative to the
 # program's folder.
 #
 #   tools/genera_schede.sh [VELUMBO-SCHEDA]
