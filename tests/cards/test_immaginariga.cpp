@@ -83,6 +83,22 @@ private slots:
         const QColor destra = immagine.Immagine().pixelColor(girata ? QPoint(w / 2, h * 3 / 4) : QPoint(w * 3 / 4, h / 2));
         QVERIFY2(qGray(sinistra.rgb()) > qGray(destra.rgb()) + 20, qPrintable(sinistra.name() + u' ' + destra.name()));
     }
+
+    // A metafile is a line picture too, drawn straight at the size kept.
+    void Metafile()
+    {
+        QWidget riga;
+        riga.resize(700, 50);
+        ImmagineRiga immagine(&riga);
+        QVERIFY(immagine.Carica(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf")));
+        QCOMPARE(immagine.DimensioneNaturale(), QSize(384, 384));
+        const QImage tenuta = immagine.Immagine();
+        QCOMPARE(tenuta.size(), QSize(200, 200));
+        QCOMPARE(tenuta.pixel(99, 99), qRgb(255, 0, 0));
+        QCOMPARE(tenuta.pixel(100, 0), qRgb(0, 0, 255));
+        QCOMPARE(tenuta.pixel(0, 100), qRgb(0, 128, 0));
+        QCOMPARE(qAlpha(tenuta.pixel(100, 100)), 0);
+    }
 };
 
 QTEST_MAIN(TestImmagineRiga)

@@ -1,12 +1,14 @@
 #include <QTest>
 
 #include "drawing/adattabase.h"
+#include "drawing/immaginebase.h"
 
 class TestAdattaBase : public QObject {
     Q_OBJECT
 private slots:
     void adatta_data();
     void adatta();
+    void metafileComeBase();
 };
 
 void TestAdattaBase::adatta_data()
@@ -41,3 +43,14 @@ void TestAdattaBase::adatta()
 
 QTEST_GUILESS_MAIN(TestAdattaBase)
 #include "test_adattabase.moc"
+
+// A metafile is a base drawing at its natural size, its unpainted part see-through.
+void TestAdattaBase::metafileComeBase()
+{
+    const QImage base = LeggiImmagineBase(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf"));
+    QCOMPARE(base.size(), QSize(384, 384));
+    QCOMPARE(base.pixel(191, 191), qRgb(255, 0, 0));
+    QCOMPARE(base.pixel(192, 0), qRgb(0, 0, 255));
+    QCOMPARE(base.pixel(0, 192), qRgb(0, 128, 0));
+    QCOMPARE(qAlpha(base.pixel(192, 192)), 0);
+}

@@ -336,6 +336,18 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3").arg(x).arg(y).arg(lettura.icona.pixel(x, y), 8, 16)));
     }
 
+    // A metafile fits the square as any picture does.
+    void AdattaUnMetafile()
+    {
+        const LetturaIcona lettura = AdattaFileInIcona(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf"), Trasparente);
+        QCOMPARE(lettura.errore, QString());
+        const QList<QRgb> quadranti{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), Qrgb(Trasparente)};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (lettura.icona.pixel(x, y) != quadranti[(y >= 16 ? 2 : 0) + (x >= 16 ? 1 : 0)])
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3").arg(x).arg(y).arg(lettura.icona.pixel(x, y), 8, 16)));
+    }
+
     // Broken or hostile files are unreadable, never a crash nor a huge allocation.
     void FileMalformati_data()
     {
