@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCursor>
 #include <QPushButton>
 
@@ -6,6 +5,7 @@
 #include "app/finestre.h"
 #include "app/percorsi.h"
 #include "app/piattaforma.h"
+#include "app/puntatoreattesa.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
@@ -22,14 +22,6 @@
 #include "model/statoprogramma.h"
 #include "model/testatascheda.h"
 #include "model/titoloscheda.h"
-
-namespace {
-// The wait pointer for the life of a long operation.
-struct PuntatoreAttesa {
-    PuntatoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PuntatoreAttesa() { QApplication::restoreOverrideCursor(); }
-};
-} // namespace
 
 bool Form1::CheckChange()
 {

@@ -20,6 +20,7 @@
 #include "app/iconestrumenti.h"
 #include "app/modificatori.h"
 #include "app/piattaforma.h"
+#include "app/puntatoreattesa.h"
 #include "app/statodisegno.h"
 #include "app/valoriini.h"
 #include "app/wrini.h"
@@ -585,8 +586,12 @@ void FrmEdit::SalvaConNome()
 void FrmEdit::Salva(QString percorso, int tipo)
 {
     percorso = SenzaVirgolette(percorso);
-    if (const std::optional<QString> errore =
-            SalvaIcona(percorso, editor.Raster().Immagine(), tipo, stato.ColoreTrasparente, stato.SfondoBmp)) {
+    std::optional<QString> errore;
+    {
+        const PuntatoreAttesa attesa;
+        errore = SalvaIcona(percorso, editor.Raster().Immagine(), tipo, stato.ColoreTrasparente, stato.SfondoBmp);
+    }
+    if (errore) {
         piattaforma.Messaggio(*errore, Icona::Critico);
         return;
     }
@@ -612,7 +617,10 @@ void FrmEdit::CaricaIcona(const QString &percorso)
     nomeFile = file;
     editor.IniziaCaricamento();
     pannelli[3]->setText(TestoNomeFile(file));
-    const LetturaIcona lettura = LeggiIcona(file, stato.ColoreTrasparente);
+    const LetturaIcona lettura = [&] {
+        const PuntatoreAttesa attesa;
+        return LeggiIcona(file, stato.ColoreTrasparente);
+    }();
     if (!lettura.icona.isNull())
         editor.ConcludiCaricamento(lettura.icona);
     Ridisegna();
@@ -633,7 +641,10 @@ void FrmEdit::CaricaImmagine(const QString &percorso)
             return;
     }
     editor.IniziaCaricamento();
-    const LetturaIcona lettura = AdattaFileInIcona(file, stato.ColoreTrasparente);
+    const LetturaIcona lettura = [&] {
+        const PuntatoreAttesa attesa;
+        return AdattaFileInIcona(file, stato.ColoreTrasparente);
+    }();
     if (!lettura.icona.isNull()) {
         editor.ConcludiCaricamento(lettura.icona);
         nomeFile = file;

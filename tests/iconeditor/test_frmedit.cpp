@@ -347,6 +347,40 @@ private slots:
         QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 2);
     }
 
+    // The wait pointer covers the reading or writing only: a failure is told with the normal one.
+    void erroreConPuntatoreNormale_data()
+    {
+        QTest::addColumn<int>("azione");
+        QTest::newRow("apri") << 0;
+        QTest::newRow("adatta") << 1;
+        QTest::newRow("salva") << 2;
+    }
+    void erroreConPuntatoreNormale()
+    {
+        QFETCH(int, azione);
+        Banco banco;
+        const QString nonImmagine = banco.cartella.filePath(QStringLiteral("note.ico"));
+        QFile file(nonImmagine);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("non sono un'icona") > 0);
+        file.close();
+        QList<bool> puntatoreDiAttesa;
+        banco.piattaforma.allaChiamata = [&](const FakePiattaforma::Chiamata &chiamata) {
+            if (chiamata.tipo == QLatin1String("Messaggio"))
+                puntatoreDiAttesa.append(QGuiApplication::overrideCursor() != nullptr);
+        };
+        if (azione == 0)
+            banco.finestra->CaricaIcona(nonImmagine);
+        else if (azione == 1)
+            banco.finestra->CaricaImmagine(nonImmagine);
+        else {
+            banco.Gesto({{3, 3}});
+            banco.piattaforma.file.enqueue(SceltaFile{banco.cartella.filePath(QStringLiteral("manca/prova.ico")), 0});
+            banco.Voce(QStringLiteral("Salva con &nome..."))->trigger();
+        }
+        QCOMPARE(puntatoreDiAttesa, QList<bool>{false});
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void sitoNonRaggiunto()
     {
         Banco banco;
