@@ -4,7 +4,7 @@
 # both link the same sources and replay the same inputs.
 get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-set(bersagliFuzz scheda ini wav)
+set(bersagliFuzz scheda ini wav wmf)
 
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
@@ -22,6 +22,10 @@ set(ini_secondi 20)
 set(wav_sorgenti app/suoni.cpp app/risorse.cpp)
 set(wav_corpus resources/sounds fuzz/corpus/wav)
 set(wav_secondi 20)
+
+set(wmf_sorgenti app/metafilewmf.cpp app/gestorewmf.cpp app/testo1252.cpp)
+set(wmf_corpus tests/data/wmf fuzz/corpus/wmf)
+set(wmf_secondi 20)
 
 foreach(bersaglio ${bersagliFuzz})
     list(TRANSFORM ${bersaglio}_sorgenti PREPEND ${radiceVelumbo}/src/)

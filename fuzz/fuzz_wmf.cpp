@@ -1,0 +1,62 @@
+// libFuzzer entry point for the metafile reader, through the handler Qt's image reader uses:
+// any bytes are either refused or drawn, without a fault, at the size asked for.
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+
+#include "app/gestorewmf.h"
+
+namespace {
+void Verifica(bool condizione)
+{
+    if (!condizione)
+        std::abort();
+}
+
+// Text needs the font database, which needs an application; no window ever opens. It lives
+// until the process ends.
+void Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "fuzz_wmf";
+    static char *argv[] = {nome, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication *applicazione = new QGuiApplication(argc, argv);
+        Q_UNUSED(applicazione);
+    }
+}
+} // namespace
+
+// fontconfig keeps its caches behind offsets rather than pointers, so LeakSanitizer, which
+// looks after each input, takes the cache of each newly met font name for a leak.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
+{
+    Applicazione();
+    QByteArray file(reinterpret_cast<const char *>(dati), qsizetype(quanti));
+    const std::optional<MetafileWmf> wmf = MetafileWmf::Leggi(file);
+    QSize scalata(48, 48);
+    if (wmf) {
+        const QSize naturale = wmf->DimensioneNaturale();
+        Verifica(!wmf->Limiti().isEmpty() && !naturale.isEmpty()
+                 && std::max(naturale.width(), naturale.height()) <= MetafileWmf::MassimoLato);
+        // Small, so a file of many large shapes stays quick to draw.
+        scalata = naturale.scaled(scalata, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    }
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    GestoreWmf gestore;
+    gestore.setDevice(&buffer);
+    Verifica(!wmf || gestore.canRead());
+    Verifica(gestore.option(QImageIOHandler::Size).toSize() == (wmf ? wmf->DimensioneNaturale() : QSize()));
+    gestore.setOption(QImageIOHandler::ScaledSize, scalata);
+    QImage immagine;
+    const bool letta = gestore.read(&immagine);
+    Verifica(letta == wmf.has_value());
+    Verifica(!letta || (immagine.size() == scalata && immagine.format() == QImage::Format_ARGB32));
+    return 0;
+}
