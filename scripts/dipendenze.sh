@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velumbo needs that are missing: "build" to build and run,
-# "test" to build and run the tests as well.
+# "test" to build and run the tests as well, "pacchetto" to build the Debian package and check
+# it installed (scripts/prova_pacchetto.sh).
 set -euo pipefail
 
 pacchetti=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
            qt6-translations-l10n fonts-liberation2)
-if [ "${1:-build}" = test ]; then
-    pacchetti+=(xvfb xauth x11-apps imagemagick poppler-utils sox)
-fi
+case "${1:-build}" in
+    test) pacchetti+=(xvfb xauth x11-apps imagemagick poppler-utils sox) ;;
+    pacchetto) pacchetti+=(dpkg-dev file appstream desktop-file-utils shared-mime-info xvfb xdotool imagemagick) ;;
+esac
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

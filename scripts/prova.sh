@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velumbo and its tests, and runs the whole suite twice:
 # once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes
-# the readers of outside bytes where clang is installed.
+# the readers of outside bytes where clang is installed; last, builds the Debian package,
+# installs it, checks the installed program and removes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +24,5 @@ if command -v clang++ >/dev/null; then
     cmake --build build-fuzz -j "$lavori"
     ctest --test-dir build-fuzz --output-on-failure -j "$lavori"
 fi
+
+scripts/prova_pacchetto.sh
