@@ -132,7 +132,6 @@ private slots:
         QCOMPARE(messaggi.size(), 1);
         QVERIFY(messaggi.first().startsWith(saluto + u'|'));
 
-        QEXPECT_FAIL("Il cielo.crd", "Il cielo has three lines (SOLE, LUNA, STELLA), one short of four", Continue);
         QVERIFY2(form.NumeroRighe() >= 4 && form.NumeroRighe() <= 8, qPrintable(QString::number(form.NumeroRighe())));
         QString lettere;
         for (int k = 0; k < form.NumeroRighe(); ++k) {
