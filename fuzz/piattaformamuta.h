@@ -23,6 +23,7 @@ public:
     void SuonaEffetto(int, bool) override {}
     void Beep(int, int) override {}
     void BeepSistema() override {}
+    void Pronuncia(const QString &) override {}
     int EseguiDialogo(QDialog &) override { return 0; }
     void CopiaImmagine(const QImage &) override {}
     bool ApriIndirizzo(const QUrl &) override { return false; }

@@ -85,6 +85,8 @@ public:
     virtual void Beep(int frequenza, int millisecondi) = 0;
     // The system's own alert sound.
     virtual void BeepSistema() = 0;
+    // Says a text aloud in Italian and returns at once; where no voice is installed, nothing.
+    virtual void Pronuncia(const QString &testo) = 0;
 
     // Shows one of the program's own modal windows and returns its result.
     virtual int EseguiDialogo(QDialog &dialogo) = 0;

@@ -16,6 +16,8 @@
 #include <QPluginLoader>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 
@@ -233,6 +235,22 @@ bool PiattaformaQt::ApriIndirizzo(const QUrl &indirizzo)
 void PiattaformaQt::BeepSistema()
 {
     QApplication::beep();
+}
+
+QStringList PiattaformaQt::ArgomentiVoce(const QString &testo)
+{
+    return {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("--"), testo};
+}
+
+// espeak-ng runs on its own: nothing waits for it, and a missing one is no error.
+void PiattaformaQt::Pronuncia(const QString &testo)
+{
+    // Without a text it would read its standard input.
+    if (testo.trimmed().isEmpty())
+        return;
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (!programma.isEmpty())
+        QProcess::startDetached(programma, ArgomentiVoce(testo));
 }
 
 int PiattaformaQt::EseguiDialogo(QDialog &dialogo)

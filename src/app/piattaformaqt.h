@@ -28,6 +28,8 @@ public:
 
     // ScriviPdf's writer, shared with services that only pretend to print.
     static std::optional<QString> PaginaPdf(const QString &percorso, const DisegnaPagina &disegna);
+    // The speech synthesizer's arguments: the text last and after "--", so it is never read as an option.
+    static QStringList ArgomentiVoce(const QString &testo);
 
     // The main window is made after the services, so its dialogs' owner is given later.
     void ImpostaProprietario(QWidget *finestra);
@@ -41,6 +43,7 @@ public:
     void SuonaEffetto(int indice, bool asincrono) override;
     void Beep(int frequenza, int millisecondi) override;
     void BeepSistema() override;
+    void Pronuncia(const QString &testo) override;
     int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;

@@ -14,6 +14,7 @@
 #include "cards/riga.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
+#include "model/voce.h"
 
 namespace {
 // A line's word and the next letter it needs, in capitals; empty once complete.
@@ -198,8 +199,10 @@ void Form1::ParolaCompleta(int k)
     piattaforma.Beep(880, 50);
     piattaforma.Beep(660, 50);
     // A card opened, cleared or rebuilt meanwhile has no completed word to take away.
-    if (riga && generazione == generazioneTessere && k < NumeroRighe() && PicLine[k] == riga)
+    if (riga && generazione == generazioneTessere && k < NumeroRighe() && PicLine[k] == riga) {
+        PronunciaParola(piattaforma, stato, riga->parola);
         RigaFinita(k);
+    }
 }
 
 void Form1::RigaFinita(int k)

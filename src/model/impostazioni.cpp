@@ -32,6 +32,8 @@ void LeggiImpostazioni(WRini &ini, StatoProgramma &stato)
     // The card reader accepts 1 to 255 lines, so a hand-edited limit is held to that range.
     if (const auto n = NumeroIni<qint16>(Leggi(ini, setting, QStringLiteral("MaxItem"))))
         stato.MaxRighe = std::clamp<int>(*n, 1, 255);
+    if (const auto n = NumeroIni<qint64>(Leggi(ini, setting, QStringLiteral("Voce"))))
+        stato.Voce = *n != 0;
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("Trasparente"))))
         stato.ColoreTrasparente = *n;
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("SfondoBMP"))))
@@ -48,6 +50,7 @@ void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato)
 
     Scrivi(ini, setting, QStringLiteral("Adjust"), stato.ImmaginiProporzionate ? -1 : 0);
     Scrivi(ini, setting, QStringLiteral("MaxItem"), stato.MaxRighe);
+    Scrivi(ini, setting, QStringLiteral("Voce"), stato.Voce ? -1 : 0);
     // A count past the 32-bit limit would not read back, and the first-run dialog would return.
     if (stato.ContaAvvii < std::numeric_limits<qint32>::max())
         Scrivi(ini, QStringLiteral("PATH"), QStringLiteral("Count"), stato.ContaAvvii + 1);

@@ -30,6 +30,7 @@ struct StatoProgramma {
     bool Maiuscolo = true;
     bool AnimaTessere = true;
     bool SuoniAttivi = true;
+    bool Voce = true; // a completed word is said aloud
     Colore ColoreTrasparente = RGB(85, 106, 142);
     Colore SfondoBmp = RGB(192, 192, 192);
     Colore ColoreGriglia = RGB(255 - 85, 255 - 106, 255 - 142); // complement of ColoreTrasparente

@@ -308,6 +308,23 @@ private slots:
         });
         QCOMPARE(piattaforma.Menu(QPoint(100, 100), voci), scelta);
     }
+
+    // Whatever the text, it reaches the synthesizer whole, as one argument after the options end.
+    void argomentiVoce_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("accented") << QStringLiteral("caffè");
+        QTest::newRow("blank inside") << QStringLiteral("la città");
+        QTest::newRow("like an option") << QStringLiteral("-w /tmp/x.wav");
+        QTest::newRow("like a command") << QStringLiteral("sole; rm -rf ~");
+    }
+
+    void argomentiVoce()
+    {
+        QFETCH(QString, testo);
+        QCOMPARE(PiattaformaQt::ArgomentiVoce(testo),
+                 (QStringList{QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("--"), testo}));
+    }
 };
 
 QTEST_MAIN(TestPiattaformaQt)

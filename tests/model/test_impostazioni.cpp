@@ -19,6 +19,7 @@ StatoProgramma StatoDiverso()
     stato.ContaAvvii = 5;
     stato.ImmaginiProporzionate = false;
     stato.MaxRighe = 7;
+    stato.Voce = false;
     stato.ColoreTrasparente = 1;
     stato.SfondoBmp = 2;
     stato.LivelliUndo = 3;
@@ -85,6 +86,7 @@ private slots:
         QCOMPARE(stato.ContaAvvii, 5); // Count has no default: the count stays
         QCOMPARE(stato.ImmaginiProporzionate, true);
         QCOMPARE(stato.MaxRighe, 20);
+        QCOMPARE(stato.Voce, true);
         QCOMPARE(stato.ColoreTrasparente, RGB(85, 106, 142));
         QCOMPARE(stato.SfondoBmp, RGB(192, 192, 192));
         QCOMPARE(stato.LivelliUndo, 50);
@@ -100,24 +102,27 @@ private slots:
         QTest::addColumn<int>("trasparente");
         QTest::addColumn<int>("sfondo");
         QTest::addColumn<int>("undo");
+        QTest::addColumn<bool>("voce");
 
         QTest::newRow("all keys")
-            << QByteArray("[PATH]\nCount=12\n[SETTING]\nAdjust=0\nMaxItem=40\n[EDITOR]\nTrasparente=255\nSfondoBMP=-1\nLivelliUndo=9\n")
-            << 12 << false << 40 << 255 << -1 << 9;
+            << QByteArray("[PATH]\nCount=12\n[SETTING]\nAdjust=0\nMaxItem=40\nVoce=0\n[EDITOR]\nTrasparente=255\nSfondoBMP=-1\nLivelliUndo=9\n")
+            << 12 << false << 40 << 255 << -1 << 9 << false;
         QTest::newRow("not numbers keep the earlier values")
-            << QByteArray("[PATH]\nCount=x\n[SETTING]\nAdjust=vero\nMaxItem=abc\n[EDITOR]\nTrasparente=1.5\nSfondoBMP=&HFF\nLivelliUndo=\n")
-            << 5 << false << 7 << 1 << 2 << 3;
-        QTest::newRow("any non-zero Adjust is true") << QByteArray("[SETTING]\nAdjust=5\n") << 5 << true << 20 << 9333333 << 12632256 << 50;
-        QTest::newRow("Adjust -1 is true") << QByteArray("[SETTING]\nAdjust=-1\n") << 5 << true << 20 << 9333333 << 12632256 << 50;
-        QTest::newRow("MaxItem 300 held to 255") << QByteArray("[SETTING]\nMaxItem=300\nAdjust=0\n") << 5 << false << 255 << 9333333 << 12632256 << 50;
-        QTest::newRow("MaxItem 0 held to 1") << QByteArray("[SETTING]\nMaxItem=0\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50;
-        QTest::newRow("MaxItem -4 held to 1") << QByteArray("[SETTING]\nMaxItem=-4\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50;
+            << QByteArray("[PATH]\nCount=x\n[SETTING]\nAdjust=vero\nMaxItem=abc\nVoce=on\n[EDITOR]\nTrasparente=1.5\nSfondoBMP=&HFF\nLivelliUndo=\n")
+            << 5 << false << 7 << 1 << 2 << 3 << false;
+        QTest::newRow("Voce -1 is on") << QByteArray("[SETTING]\nAdjust=0\nVoce=-1\n") << 5 << false << 20 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("any non-zero Voce is on") << QByteArray("[SETTING]\nAdjust=0\nVoce=2\n") << 5 << false << 20 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("any non-zero Adjust is true") << QByteArray("[SETTING]\nAdjust=5\n") << 5 << true << 20 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("Adjust -1 is true") << QByteArray("[SETTING]\nAdjust=-1\n") << 5 << true << 20 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("MaxItem 300 held to 255") << QByteArray("[SETTING]\nMaxItem=300\nAdjust=0\n") << 5 << false << 255 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("MaxItem 0 held to 1") << QByteArray("[SETTING]\nMaxItem=0\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50 << true;
+        QTest::newRow("MaxItem -4 held to 1") << QByteArray("[SETTING]\nMaxItem=-4\nAdjust=0\n") << 5 << false << 1 << 9333333 << 12632256 << 50 << true;
         QTest::newRow("16-bit keys past 16 bits")
-            << QByteArray("[SETTING]\nMaxItem=32768\nAdjust=0\n[EDITOR]\nLivelliUndo=-32769\n") << 5 << false << 7 << 9333333 << 12632256 << 3;
+            << QByteArray("[SETTING]\nMaxItem=32768\nAdjust=0\n[EDITOR]\nLivelliUndo=-32769\n") << 5 << false << 7 << 9333333 << 12632256 << 3 << true;
         QTest::newRow("16-bit keys at their limits, a negative undo limit as 0")
-            << QByteArray("[SETTING]\nMaxItem=32767\nAdjust=0\n[EDITOR]\nLivelliUndo=-32768\n") << 5 << false << 255 << 9333333 << 12632256 << 0;
+            << QByteArray("[SETTING]\nMaxItem=32767\nAdjust=0\n[EDITOR]\nLivelliUndo=-32768\n") << 5 << false << 255 << 9333333 << 12632256 << 0 << true;
         QTest::newRow("32-bit keys past 32 bits")
-            << QByteArray("[PATH]\nCount=2147483648\n[SETTING]\nAdjust=0\n[EDITOR]\nTrasparente=-2147483649\n") << 5 << false << 20 << 1 << 12632256 << 50;
+            << QByteArray("[PATH]\nCount=2147483648\n[SETTING]\nAdjust=0\n[EDITOR]\nTrasparente=-2147483649\n") << 5 << false << 20 << 1 << 12632256 << 50 << true;
     }
 
     void leggi()
@@ -133,6 +138,7 @@ private slots:
         QTEST(int(stato.ColoreTrasparente), "trasparente");
         QTEST(int(stato.SfondoBmp), "sfondo");
         QTEST(stato.LivelliUndo, "undo");
+        QTEST(stato.Voce, "voce");
     }
 
     void scriviFile()
@@ -140,7 +146,7 @@ private slots:
         WRini ini(cartella.path());
         const StatoProgramma stato;
         ScriviImpostazioni(ini, stato);
-        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\n\r\n"
+        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\n\r\n"
                                          "[PATH]\r\nCount=1\r\n\r\n"
                                          "[EDITOR]\r\nTrasparente=9333333\r\nSfondoBMP=12632256\r\nLivelliUndo=50\r\n"));
     }
@@ -172,6 +178,7 @@ private slots:
         StatoProgramma scritto;
         scritto.ImmaginiProporzionate = proporzionate;
         scritto.MaxRighe = maxRighe;
+        scritto.Voce = !proporzionate;
         scritto.ContaAvvii = conta;
         scritto.ColoreTrasparente = trasparente;
         scritto.SfondoBmp = trasparente ^ 0x123456;
@@ -182,6 +189,7 @@ private slots:
         LeggiImpostazioni(ini, letto);
         QCOMPARE(letto.ImmaginiProporzionate, proporzionate);
         QCOMPARE(letto.MaxRighe, maxRighe);
+        QCOMPARE(letto.Voce, !proporzionate);
         QTEST(int(letto.ContaAvvii), "contaRiletta");
         QCOMPARE(letto.ColoreTrasparente, trasparente);
         QCOMPARE(letto.SfondoBmp, trasparente ^ 0x123456);

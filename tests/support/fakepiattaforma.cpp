@@ -111,6 +111,11 @@ void FakePiattaforma::BeepSistema()
     Registra({QStringLiteral("BeepSistema"), {}});
 }
 
+void FakePiattaforma::Pronuncia(const QString &testo)
+{
+    Registra({QStringLiteral("Pronuncia"), {testo}});
+}
+
 int FakePiattaforma::EseguiDialogo(QDialog &dialogo)
 {
     Registra({QStringLiteral("Dialogo"), {QString::fromLatin1(dialogo.metaObject()->className())}});

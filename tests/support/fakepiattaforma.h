@@ -13,7 +13,7 @@
 class FakePiattaforma : public Piattaforma {
 public:
     struct Chiamata {
-        QString tipo;       // "Messaggio", "Domanda", "ScegliFile", "ScegliColore", "Menu", "Suono", "Beep", ...
+        QString tipo;       // "Messaggio", "Domanda", "ScegliFile", "ScegliColore", "Menu", "Suono", "Beep", "Pronuncia", ...
         QStringList argomenti;
         bool operator==(const Chiamata &) const = default;
     };
@@ -61,6 +61,7 @@ public:
     void SuonaEffetto(int indice, bool asincrono) override;
     void Beep(int frequenza, int millisecondi) override;
     void BeepSistema() override;
+    void Pronuncia(const QString &testo) override;
     int EseguiDialogo(QDialog &dialogo) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
