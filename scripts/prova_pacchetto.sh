@@ -42,10 +42,7 @@ trap pulisci EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$deb" >/dev/null
 [ -x /usr/bin/velumbo ] && [ -x /usr/bin/velumbo-scheda ] || fallisci "eseguibili non installati"
 
-# The sound plugin is looked for at the path compiled into the program (UTF-16), relative to it.
 plugin="$(dpkg -L velumbo | grep '/velumbo/libvelumbo_audio\.so$')" || fallisci "plugin audio non installato"
-relativo="$(realpath --relative-to=/usr/bin "$(dirname "$plugin")")"
-strings -el /usr/bin/velumbo | grep -xF "$relativo" >/dev/null || fallisci "il programma non cerca il plugin audio in $relativo"
 
 # The card tool prints the card, and what it prints makes the same card again.
 campione=/usr/share/velumbo/Schede/Animali.crd
@@ -118,10 +115,13 @@ seminate="$(find "$lavoro/casa/.local/share/Velumbo/Schede" -name '*.crd' 2>/dev
 passo "avvio con una casa vuota: ok, $seminate schede copiate"
 
 # A card named on the command line opens without a question or an error; a file that is not a
-# card brings up an error box, which shows the look above would see one.
+# card brings up an error box, which shows the look above would see one. The card opens with a
+# sound, so by then the program has found its sound plugin where the package put it.
 avvia "$lavoro/scheda.png" "$campione"
 finestre="$(altre_finestre)"
 [ -z "$finestre" ] || fallisci "con la scheda sulla riga di comando compare: $finestre"
+for _ in $(seq 50); do grep -qF "$plugin" "/proc/$programma/maps" && break; sleep 0.1; done
+grep -qF "$plugin" "/proc/$programma/maps" || fallisci "il programma non carica il plugin audio $plugin"
 chiudi
 echo "non una scheda" >"$lavoro/rotta.crd"
 avvia "$lavoro/rotta.png" "$lavoro/rotta.crd"
