@@ -15,6 +15,7 @@
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/immaginariga.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/pontescheda.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
@@ -50,6 +51,7 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     ponte = std::make_unique<PonteScheda>(*this, sequenza);
     lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *ponte,
                                                [] { return GeneratoreCasuale::Programma().Prossimo(); });
+    pixelotto = std::make_unique<PixelottoScheda>(*this, stato, piattaforma, ini, *ponte);
 
     PicLine.push_back(NuovaRiga(0));
     P1.push_back(new Tessera(this, aspettoTessere));

@@ -20,8 +20,8 @@
 class AreaScheda;
 class EditorParola;
 class ImmagineRiga;
-class FrmEdit;
 class LavagnaDisegno;
+class PixelottoScheda;
 class PonteScheda;
 class Piattaforma;
 class QAbstractButton;
@@ -71,7 +71,7 @@ public:
     void Image1_MouseUp(int k, int pulsante, int modificatori);
     // Shows the icon editor above the main window, made on first use.
     void AvviaIcone();
-    FrmEdit *EditorIcone();
+    PixelottoScheda &Pixelotto() { return *pixelotto; }
     void ApplicaAdattamento(int k);
 
     // Tiles. False when the card was cleared while they were flying in.
@@ -217,5 +217,5 @@ private:
     // What the subsystems may ask of this window; made before them, gone after them.
     std::unique_ptr<PonteScheda> ponte;
     std::unique_ptr<LavagnaDisegno> lavagna;
-    QPointer<FrmEdit> editorIcone; // deletes itself once closed
+    std::unique_ptr<PixelottoScheda> pixelotto;
 };

@@ -9,9 +9,9 @@
 #include "app/wrini.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
-#include "iconeditor/frmedit.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/impostazioni.h"
 #include "model/statoprogramma.h"
@@ -80,7 +80,7 @@ void Form1::ApriRigaDiComando(const QStringList &argomenti)
 bool Form1::Form_QueryUnload()
 {
     // The icon being drawn is asked about first; Annulla there keeps the program open.
-    return (!editorIcone || editorIcone->close()) && CheckChange();
+    return pixelotto->Chiudi() && CheckChange();
 }
 
 void Form1::Form_Unload()

@@ -12,11 +12,11 @@
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/pontescheda.h"
 #include "cards/riga.h"
 #include "cards/vocimenu.h"
 #include "drawing/lavagnadisegno.h"
-#include "iconeditor/frmedit.h"
 #include "model/statoprogramma.h"
 #include "settings/frmsetting.h"
 
@@ -170,16 +170,14 @@ void Form1::CambiaModo(int modificatori)
         for (int i : {0, 2, 4, 5, 6})
             Cmd[i]->show();
         Ck2->show();
-        if (editorIcone)
-            editorIcone->show();
+        pixelotto->ModoProgetto(true);
         SfondoForm(ColoreProgetto);
         return;
     }
 
     NascondiEditor();
     lavagna->ChiudiTavolozza();
-    if (editorIcone)
-        editorIcone->hide();
+    pixelotto->ModoProgetto(false);
     if (HaRighe()) {
         for (Riga *riga : PicLine)
             riga->show();

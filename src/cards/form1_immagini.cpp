@@ -8,8 +8,8 @@
 #include "app/testo1252.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/riga.h"
-#include "iconeditor/frmedit.h"
 #include "model/adattaimmagine.h"
 #include "model/maschereimmagini.h"
 #include "model/regoleparola.h"
@@ -21,6 +21,11 @@ void Form1::ApplicaAdattamento(int k)
     if (const auto posto = AdattaImmagine(immagine->DimensioneNaturale(), PercorsoIcona(immagine->percorso),
                                           stato.Testata.AltezzaRighe))
         immagine->setGeometry(*posto);
+}
+
+void Form1::AvviaIcone()
+{
+    pixelotto->Avvia();
 }
 
 void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
@@ -38,12 +43,7 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
         const QString percorso = Image1[k]->percorso;
         if (!EsisteFile(percorso))
             return;
-        FrmEdit *editor = EditorIcone();
-        if (percorso.right(4).toLower() == QLatin1String(".ico"))
-            editor->CaricaIcona(percorso);
-        else
-            editor->CaricaImmagine(percorso);
-        AvviaIcone();
+        pixelotto->ApriImmagine(percorso);
         return;
     }
     RichiestaFile richiesta;

@@ -11,6 +11,7 @@
 
 #include "about/finestraguida.h"
 #include "cards/form1.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "iconeditor/frmedit.h"
@@ -140,7 +141,7 @@ private slots:
             dialogo.show();
             terza = dialogo.findChild<QWidget *>(QStringLiteral("Text2"))->isVisible();
         };
-        const QList<QAction *> azioni = banco.form->EditorIcone()->findChildren<QAction *>();
+        const QList<QAction *> azioni = banco.form->Pixelotto().Editor().findChildren<QAction *>();
         const auto setting = std::find_if(azioni.begin(), azioni.end(),
                                           [](const QAction *a) { return a->text() == QStringLiteral("Setting..."); });
         QVERIFY(setting != azioni.end());
@@ -165,7 +166,7 @@ private slots:
         const QString origine = banco.stato.CartellaIcone + QStringLiteral("mezza.png");
         QVERIFY(mezza.save(origine));
         const QString icona = banco.stato.CartellaIcone + QStringLiteral("mezza.ico");
-        FrmEdit *editor = form.EditorIcone();
+        FrmEdit *editor = &form.Pixelotto().Editor();
         editor->CaricaImmagine(origine);
         banco.piattaforma.file.enqueue(SceltaFile{icona, 0});
         const QList<QAction *> azioni = editor->findChildren<QAction *>();

@@ -19,6 +19,7 @@
 #include "app/ritmoanimazioni.h"
 #include "app/wrini.h"
 #include "cards/form1.h"
+#include "cards/pixelottoscheda.h"
 #include "cards/riga.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
@@ -208,7 +209,7 @@ QWidget *Pixelotto(Banco &banco)
 {
     Progetto(banco);
     banco.form->AvviaIcone();
-    FrmEdit *editor = banco.form->EditorIcone();
+    FrmEdit *editor = &banco.form->Pixelotto().Editor();
     editor->CaricaImmagine(banco.stato.CartellaIcone + QStringLiteral("sole.png"));
     AttendiFinestra(editor);
     return editor;
