@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velumbo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velumbo"));
+    // Wayland desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.velumbo.Velumbo"));
     QApplication::setApplicationVersion(QStringLiteral(VELUMBO_VERSIONE));
     QIcon icona;
     for (const char *file : {":/icon/velumbo-16.png", ":/icon/velumbo-32.png", ":/icon/velumbo.png"})
