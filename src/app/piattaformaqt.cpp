@@ -245,7 +245,7 @@ QStringList PiattaformaQt::ArgomentiVoce(const QString &testo)
 // espeak-ng runs on its own: nothing waits for it, and a missing one is no error.
 void PiattaformaQt::Pronuncia(const QString &testo)
 {
-    // Without a text it would read its standard input.
+    // Nothing to say: no process started for it.
     if (testo.trimmed().isEmpty())
         return;
     const QString programma = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
