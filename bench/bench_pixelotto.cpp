@@ -1,29 +1,36 @@
 // The icon editor on a shown window with a 360 x 360 view:
-// - opening: from construction to the first painted window;
+// - opening: from construction to the end of the window's first exposure, which paints every
+//   widget in it and puts the frame on the screen;
 // - every command (the "Immagine" menu, the four moves, undo, redo, the grid option) and the end
 //   of a gesture of every tool, each with the repaint it causes, done at once.
-// Prints the worst and median time of each; the limits are 50 ms to open, 2 ms per step.
+// Prints the worst and median time of each; the limits are 50 ms to open, 2 ms per step. Beside
+// the worst step stands the processor time it took, so a step kept waiting by the system or the
+// X server can be told from one that worked too long.
 //
 // Usage: bench_pixelotto  (QT_QPA_PLATFORM chooses offscreen or xcb)
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
 #include "app/statodisegno.h"
 #include "app/wrini.h"
+#include "cpuprocesso.h"
 #include "iconeditor/frmedit.h"
 #include "iconeditor/vistaicona.h"
 #include "model/statoprogramma.h"
+#include "support/bancoform1.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
@@ -35,7 +42,17 @@ QTextStream uscita(stdout);
 
 struct Tempi {
     QList<double> ms;
+    QList<double> cpuMs; // the processor time of each, when measured
     double Peggiore() const { return *std::max_element(ms.begin(), ms.end()); }
+    double CpuDelPeggiore() const
+    {
+        return cpuMs.isEmpty() ? 0 : cpuMs[std::max_element(ms.begin(), ms.end()) - ms.begin()];
+    }
+    void Aggiungi(std::pair<double, double> misura)
+    {
+        ms.append(misura.first);
+        cpuMs.append(misura.second);
+    }
     double Mediana() const
     {
         QList<double> ordinati = ms;
@@ -48,7 +65,14 @@ bool Riporta(const QString &nome, const Tempi &tempi, double limite)
 {
     const bool ok = tempi.Peggiore() <= limite;
     uscita << qSetFieldWidth(28) << Qt::left << nome << qSetFieldWidth(0) << " median " << QString::number(tempi.Mediana(), 'f', 3)
-           << " ms, worst " << QString::number(tempi.Peggiore(), 'f', 3) << " ms" << (ok ? "" : "  OVER THE LIMIT") << Qt::endl;
+           << " ms, worst " << QString::number(tempi.Peggiore(), 'f', 3) << " ms";
+    if (!tempi.cpuMs.isEmpty())
+        uscita << " (processor " << QString::number(tempi.CpuDelPeggiore(), 'f', 3) << " ms)";
+    if (!ok) {
+        const auto oltre = std::count_if(tempi.ms.begin(), tempi.ms.end(), [limite](double ms) { return ms > limite; });
+        uscita << "  OVER THE LIMIT " << oltre << " of " << tempi.ms.size();
+    }
+    uscita << Qt::endl;
     return ok;
 }
 
@@ -62,37 +86,59 @@ struct ContaDipinti : QObject {
     }
 };
 
-struct Banco {
+// Quits the loop once the window has handled its first exposure. QTest's wait for exposure sleeps
+// 10 ms between looks, which would be counted as opening time.
+class PrimaEsposizione : public QObject {
+public:
+    explicit PrimaEsposizione(QEventLoop &ciclo) : ciclo(ciclo) {}
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Expose || !static_cast<QWindow *>(oggetto)->isExposed())
+            return false;
+        oggetto->removeEventFilter(this);
+        oggetto->event(evento);
+        ciclo.quit();
+        return true;
+    }
+
+private:
+    QEventLoop &ciclo;
+};
+
+// Pixelotto opens from the card screen, so the card screen is up first, as in the program.
+struct Banco : BancoForm1 {
     Banco()
     {
-        stato.CartellaIcone = cartella.path() + QLatin1Char('/');
-        ini = std::make_unique<WRini>(cartella.path());
-        proprietario.show();
+        Avvia();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the card screen was never shown");
     }
     FrmEdit *Apri()
     {
-        auto *finestra = new FrmEdit(&proprietario, stato, piattaforma, *ini);
+        auto *finestra = new FrmEdit(form.get(), stato, piattaforma, *ini);
+        finestra->winId(); // the native window, so its exposure can be watched
+        QEventLoop ciclo;
+        PrimaEsposizione esposizione(ciclo);
+        finestra->windowHandle()->installEventFilter(&esposizione);
+        QTimer::singleShot(5000, &ciclo, [] { qFatal("the window was never shown"); });
         finestra->show();
-        if (!QTest::qWaitForWindowExposed(finestra))
-            qFatal("the window was never shown");
-        finestra->repaint();
+        ciclo.exec();
         return finestra;
     }
-    QTemporaryDir cartella;
-    StatoProgramma stato;
-    FakePiattaforma piattaforma;
-    std::unique_ptr<WRini> ini;
-    QWidget proprietario;
 };
 
-// The step, then the repaint it asked for, as the event loop does it next.
-double Misura(const std::function<void()> &passo)
+// The step, then the repaint it asked for, as the event loop does it next: wall and processor
+// milliseconds.
+std::pair<double, double> Misura(const std::function<void()> &passo)
 {
+    const qint64 cpu = CpuProcessoNs();
     QElapsedTimer orologio;
     orologio.start();
     passo();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    return orologio.nsecsElapsed() / 1e6;
+    return {orologio.nsecsElapsed() / 1e6, (CpuProcessoNs() - cpu) / 1e6};
 }
 } // namespace
 
@@ -158,7 +204,7 @@ int main(int argc, char **argv)
                 QTest::keyRelease(vista, Qt::Key_Left);
             if (nome.startsWith(u'r') && nome.contains(u'Y'))
                 QTest::keyRelease(vista, Qt::Key_Z, Qt::ControlModifier);
-            tempi.ms.append(Misura(comando));
+            tempi.Aggiungi(Misura(comando));
         }
         ok &= Riporta(nome, tempi, MassimoPassoMs);
     }
@@ -173,7 +219,7 @@ int main(int argc, char **argv)
             const Qt::MouseButton pulsante = i % 2 ? Qt::RightButton : Qt::LeftButton;
             QTest::mousePress(w, pulsante, {}, cella(i % 32, 2));
             QTest::mouseMove(w, cella(31 - i % 32, 29));
-            tempi.ms.append(Misura([&] { QTest::mouseRelease(w, pulsante, {}, cella(31 - i % 32, 29)); }));
+            tempi.Aggiungi(Misura([&] { QTest::mouseRelease(w, pulsante, {}, cella(31 - i % 32, 29)); }));
         }
         ok &= Riporta(QStringLiteral("gesture end: %1").arg(QLatin1String(strumenti[strumento])), tempi, MassimoPassoMs);
     }
