@@ -3,6 +3,9 @@
 # .deb. Run scripts/dipendenze.sh pacchetto first on a fresh machine.
 #
 #   scripts/pacchetto.sh [BUILD_FOLDER]     default: build-pacchetto in the project folder
+#
+# A folder already configured is packaged as it is built (scripts/prova.sh packages its test
+# build, whose binaries are stripped on the way); a new one is configured as a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,8 +14,12 @@ cartella="${1:-build-pacchetto}"
 exec 3>&1 1>&2
 lavori=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
-cmake -S . -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DVELUMBO_TESTS=OFF -DVELUMBO_BENCH=OFF
+if [ -f "$cartella/CMakeCache.txt" ]; then
+    cmake -S . -B "$cartella" -DCMAKE_INSTALL_PREFIX=/usr
+else
+    cmake -S . -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+          -DVELUMBO_TESTS=OFF -DVELUMBO_BENCH=OFF
+fi
 cmake --build "$cartella" -j "$lavori"
 rm -f "$cartella"/velumbo_*.deb
 (cd "$cartella" && cpack -G DEB)

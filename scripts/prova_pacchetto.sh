@@ -3,6 +3,8 @@
 # installed program as a user would meet it: the card tool, the card file type, and the program
 # starting under a virtual X screen with a fresh home, with and without a card to open. The
 # package is removed at the end, whatever happened. Run as root or as a user who may use sudo.
+#
+#   scripts/prova_pacchetto.sh [BUILD_FOLDER]    the build to package, as scripts/pacchetto.sh takes it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,7 @@ passo() { echo "prova_pacchetto: $*"; }
 scripts/dipendenze.sh pacchetto
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 
-deb="$(scripts/pacchetto.sh)"
+deb="$(scripts/pacchetto.sh "$@")"
 [ -f "$deb" ] || fallisci "nessun pacchetto costruito"
 passo "pacchetto: $deb"
 

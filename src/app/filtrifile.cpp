@@ -34,3 +34,9 @@ QStringList FiltriQt(const QList<FiltroFile> &filtri)
         risultato.append(FiltroQt(filtro));
     return risultato;
 }
+
+QString EstensioneFiltro(const QString &filtroQt)
+{
+    static const QRegularExpression primaMaschera(QStringLiteral(R"(\(\s*\*\.([^\s*?.()\[\]]+)(\s[^()]*)?\)\s*$)"));
+    return primaMaschera.match(filtroQt).captured(1);
+}

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QScreen>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -69,6 +71,23 @@ void Prepara(QPrinter &stampante, const QString &nome)
     stampante.setFullPage(false);
 }
 
+// Widens a message box so its whole title fits beside the title bar's icon and buttons, which
+// Qt's own estimate leaves out: a long warning title must not be cut. The box sizes itself to
+// its layout whenever that changes, so the room is taken in the layout.
+void LasciaSpazioAlTitolo(QMessageBox &scatola)
+{
+    auto *griglia = qobject_cast<QGridLayout *>(scatola.layout());
+    if (!griglia)
+        return;
+    QFont grassetto = scatola.font();
+    grassetto.setBold(true);
+    int larghezza = QFontMetrics(grassetto).horizontalAdvance(scatola.windowTitle()) + PiattaformaQt::MarginiTitolo;
+    if (const QScreen *schermo = scatola.screen())
+        larghezza = std::min(larghezza, schermo->availableGeometry().width());
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), griglia->rowCount(), 0, 1,
+                     griglia->columnCount());
+}
+
 // An empty title means the program's own, as the platform's boxes show by default.
 QString Titolo(const QString &titolo)
 {
@@ -100,11 +119,15 @@ void PiattaformaQt::ImpostaProprietario(QWidget *finestra)
     proprietario = finestra;
 }
 
-// A dialog opened from a modal dialog (the settings, say) belongs to that dialog.
+// A dialog belongs to the window it was asked from: a modal dialog (the settings, say), or the
+// active window, such as the icon editor. So the window system keeps it above that window and
+// gives the keyboard back to it once the dialog closes.
 QWidget *PiattaformaQt::Proprietario() const
 {
     if (QWidget *modale = QApplication::activeModalWidget())
         return modale;
+    if (QWidget *attiva = QApplication::activeWindow())
+        return attiva;
     return proprietario;
 }
 
@@ -112,6 +135,7 @@ Risposta PiattaformaQt::Messaggio(const QString &testo, const QString &titolo, P
 {
     QMessageBox scatola(IconaQt(icona), Titolo(titolo), testo, PulsantiQt(pulsanti), Proprietario());
     scatola.setDefaultButton(pulsanti == Pulsanti::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    LasciaSpazioAlTitolo(scatola);
     switch (scatola.exec()) {
     case QMessageBox::Ok: return Risposta::Ok;
     case QMessageBox::Yes: return Risposta::Si;
@@ -145,6 +169,16 @@ std::optional<SceltaFile> PiattaformaQt::ScegliFile(const DialogoFile &richiesta
     if (!filtri.isEmpty())
         dialogo.selectNameFilter(filtri.at(std::clamp<qsizetype>(richiesta.indiceFiltro, 0, filtri.size() - 1)));
     dialogo.setDefaultSuffix(richiesta.estensione.startsWith(u'.') ? richiesta.estensione.mid(1) : richiesta.estensione);
+    // A name typed without extension takes the one of the filter left selected, so the file
+    // the dialog asks before replacing is the one written.
+    if (richiesta.salva && !richiesta.estensione.isEmpty()) {
+        const auto seguiFiltro = [&dialogo](const QString &filtro) {
+            if (const QString estensione = EstensioneFiltro(filtro); !estensione.isEmpty())
+                dialogo.setDefaultSuffix(estensione);
+        };
+        seguiFiltro(dialogo.selectedNameFilter());
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, seguiFiltro);
+    }
     if (!richiesta.nomeIniziale.isEmpty())
         dialogo.selectFile(richiesta.nomeIniziale);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

@@ -31,6 +31,9 @@ public:
     // The speech synthesizer's arguments: the text last and after "--", so it is never read as an option.
     static QStringList ArgomentiVoce(const QString &testo);
 
+    // What a message box leaves beside its title for the title bar's icon and buttons.
+    static constexpr int MarginiTitolo = 120;
+
     // The main window is made after the services, so its dialogs' owner is given later.
     void ImpostaProprietario(QWidget *finestra);
 

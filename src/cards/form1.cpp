@@ -48,10 +48,10 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
 
     CreaScorrimento();
     CreaBarra();
-    ponte = std::make_unique<PonteScheda>(*this, sequenza);
+    ponte = std::make_unique<PonteScheda>(*this, sequenza, stato);
     lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *ponte,
                                                [] { return GeneratoreCasuale::Programma().Prossimo(); });
-    pixelotto = std::make_unique<PixelottoScheda>(*this, stato, piattaforma, ini, *ponte);
+    pixelotto = std::make_unique<PixelottoScheda>(*this, stato, piattaforma, ini, *ponte, *ponte);
 
     PicLine.push_back(NuovaRiga(0));
     P1.push_back(new Tessera(this, aspettoTessere));

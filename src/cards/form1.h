@@ -73,6 +73,9 @@ public:
     void AvviaIcone();
     PixelottoScheda &Pixelotto() { return *pixelotto; }
     void ApplicaAdattamento(int k);
+    // Line k shows the picture of the file, fitted as the card's pictures are; false, with the
+    // line left without a picture, when it cannot be read.
+    bool CaricaImmagineRiga(int k, const QString &file);
 
     // Tiles. False when the card was cleared while they were flying in.
     bool Tessere(const QString &testo);

@@ -23,6 +23,19 @@ void Form1::ApplicaAdattamento(int k)
         immagine->setGeometry(*posto);
 }
 
+bool Form1::CaricaImmagineRiga(int k, const QString &file)
+{
+    ImmagineRiga *immagine = Image1[k];
+    if (!immagine->Carica(file))
+        return false;
+    immagine->percorso = file;
+    if (stato.ImmaginiProporzionate)
+        ApplicaAdattamento(k);
+    else
+        immagine->setGeometry(ImmagineNonAdattata(stato.Testata.AltezzaRighe));
+    return true;
+}
+
 void Form1::AvviaIcone()
 {
     pixelotto->Avvia();
@@ -40,10 +53,8 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
     if (stato.ModoProgetto != 1 || pulsante == 0)
         return;
     if (modificatori == 2) {
-        const QString percorso = Image1[k]->percorso;
-        if (!EsisteFile(percorso))
-            return;
-        pixelotto->ApriImmagine(percorso);
+        if (EsisteFile(Image1[k]->percorso))
+            pixelotto->ApriImmagine(k);
         return;
     }
     RichiestaFile richiesta;
@@ -54,17 +65,11 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
     const QString file = FinestraFile(piattaforma, richiesta, 1);
     if (file.isEmpty())
         return;
-    ImmagineRiga *immagine = Image1[k];
-    if (!immagine->Carica(file)) {
+    if (!CaricaImmagineRiga(k, file)) {
         // The line is left without a picture; its path still names the previous file.
         piattaforma.Messaggio(QStringLiteral("Impossibile leggere l'immagine \"%1\".").arg(file), Icona::Critico);
         return;
     }
-    immagine->percorso = file;
-    if (stato.ImmaginiProporzionate)
-        ApplicaAdattamento(k);
-    else
-        immagine->setGeometry(ImmagineNonAdattata(stato.Testata.AltezzaRighe));
     PicLine[k]->parola = InputCheck(file, Geometria.CapacitaRiga());
     PicLine[k]->update();
     stato.SchedaModificata = true;

@@ -12,6 +12,7 @@
 
 #include "app/modificatori.h"
 #include "app/percorsi.h"
+#include "app/scalaimmagine.h"
 #include "cards/riga.h"
 #include "model/formatoscheda.h"
 
@@ -47,7 +48,7 @@ QImage Riduci(QImage immagine, int lato)
     // first keeps that copy small.
     if (immagine.width() > 2 * finale.width() || immagine.height() > 2 * finale.height())
         immagine = immagine.scaled(finale * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return immagine.scaled(finale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ScalaImmagine(std::move(immagine), finale, Qt::SmoothTransformation);
 }
 } // namespace
 

@@ -1,12 +1,21 @@
 #include "cards/pixelottoscheda.h"
 
+#include <QFileInfo>
+
 #include "app/piattaforma.h"
 #include "iconeditor/frmedit.h"
 #include "settings/frmsetting.h"
 
+namespace {
+bool StessoFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a) == QFileInfo(b);
+}
+} // namespace
+
 PixelottoScheda::PixelottoScheda(QWidget &finestra, StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini,
-                                 SchedaPerImpostazioni &scheda)
-    : finestra(finestra), stato(stato), piattaforma(piattaforma), ini(ini), scheda(scheda)
+                                 SchedaPerImpostazioni &scheda, RighePerPixelotto &righe)
+    : finestra(finestra), stato(stato), piattaforma(piattaforma), ini(ini), scheda(scheda), righe(righe)
 {
 }
 
@@ -14,11 +23,16 @@ FrmEdit &PixelottoScheda::Editor()
 {
     if (!editor) {
         editor = new FrmEdit(&finestra, stato, piattaforma, ini);
-        // The editor recolours its icon itself once the dialog has closed.
+        // The dialog belongs to the editor; the editor recolours its icon itself once it has closed.
         QObject::connect(editor, &FrmEdit::ImpostazioniRichieste, editor, [this] {
-            frmSetting impostazioni(stato, piattaforma, ini, scheda);
+            frmSetting impostazioni(stato, piattaforma, ini, scheda, editor);
             impostazioni.MostraPagina(3);
             piattaforma.EseguiDialogo(impostazioni);
+        });
+        QObject::connect(editor, &FrmEdit::Salvata, editor, [this](const QString &percorso) { Salvata(percorso); });
+        QObject::connect(editor, &FrmEdit::IconaSostituita, editor, [this] {
+            sostituita = true;
+            rigaAperta.reset();
         });
     }
     return *editor;
@@ -26,25 +40,43 @@ FrmEdit &PixelottoScheda::Editor()
 
 void PixelottoScheda::Avvia()
 {
-    FrmEdit &finestraEditor = Editor();
-    finestraEditor.show();
-    finestraEditor.raise();
-    finestraEditor.activateWindow();
+    Editor().MostraDavanti();
 }
 
-void PixelottoScheda::ApriImmagine(const QString &percorso)
+void PixelottoScheda::ApriImmagine(int riga)
 {
+    const QString percorso = righe.PercorsoImmagine(riga);
+    Avvia();
+    sostituita = false;
     if (percorso.right(4).toLower() == QLatin1String(".ico"))
         Editor().CaricaIcona(percorso);
     else
         Editor().CaricaImmagine(percorso);
-    Avvia();
+    // Kept in the editor, not refused nor left for the icon there before.
+    if (sostituita && !Editor().Editor().IconaVuota())
+        rigaAperta = RigaAperta{riga, percorso};
+}
+
+void PixelottoScheda::Salvata(const QString &percorso)
+{
+    if (rigaAperta && rigaAperta->riga < righe.NumeroRighe()
+        && StessoFile(righe.PercorsoImmagine(rigaAperta->riga), rigaAperta->percorso)) {
+        righe.ImpostaImmagine(rigaAperta->riga, percorso);
+        rigaAperta->percorso = percorso;
+    }
+    for (int k = 0; k < righe.NumeroRighe(); ++k)
+        if (StessoFile(righe.PercorsoImmagine(k), percorso))
+            righe.ImpostaImmagine(k, righe.PercorsoImmagine(k));
 }
 
 void PixelottoScheda::ModoProgetto(bool progetto)
 {
-    if (editor)
-        editor->setVisible(progetto);
+    if (!editor)
+        return;
+    if (progetto)
+        editor->MostraDavanti();
+    else
+        editor->hide();
 }
 
 bool PixelottoScheda::Chiudi()

@@ -1,5 +1,6 @@
 #include "cards/pontescheda.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "cards/areascheda.h"
@@ -7,10 +8,12 @@
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "model/sequenzacasuale.h"
+#include "model/statoprogramma.h"
 
-PonteScheda::PonteScheda(Form1 &form, SequenzaCasuale &sequenza)
+PonteScheda::PonteScheda(Form1 &form, SequenzaCasuale &sequenza, StatoProgramma &stato)
     : form(form)
     , sequenza(sequenza)
+    , stato(stato)
 {
 }
 
@@ -47,3 +50,14 @@ QStringList PonteScheda::ParoleRighe() const
 int PonteScheda::LarghezzaRiga() const { return form.PicLine[0]->width(); }
 
 int PonteScheda::LarghezzaTessera() const { return form.P1[0]->width(); }
+
+int PonteScheda::NumeroRighe() const { return form.HaRighe() ? form.NumeroRighe() : 0; }
+
+QString PonteScheda::PercorsoImmagine(int riga) const { return form.Image1[riga]->percorso; }
+
+void PonteScheda::ImpostaImmagine(int riga, const QString &percorso)
+{
+    const QString prima = form.Image1[riga]->percorso;
+    if (form.CaricaImmagineRiga(riga, percorso) && QFileInfo(prima) != QFileInfo(percorso))
+        stato.SchedaModificata = true;
+}

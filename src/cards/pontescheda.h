@@ -1,16 +1,17 @@
 #pragma once
 
+#include "cards/pixelottoscheda.h"
 #include "drawing/schedaperdisegno.h"
 #include "settings/schedaperimpostazioni.h"
 
 class Form1;
 class SequenzaCasuale;
 
-// The card screen as the drawing board and the settings dialog see it: what they may ask of
-// the main window, and nothing more.
-class PonteScheda : public SchedaPerDisegno, public SchedaPerImpostazioni {
+// The card screen as the drawing board, the settings dialog and Pixelotto see it: what they may
+// ask of the main window, and nothing more.
+class PonteScheda : public SchedaPerDisegno, public SchedaPerImpostazioni, public RighePerPixelotto {
 public:
-    PonteScheda(Form1 &form, SequenzaCasuale &sequenza);
+    PonteScheda(Form1 &form, SequenzaCasuale &sequenza, StatoProgramma &stato);
 
     QWidget *FinestraScheda() override;
     QWidget *AreaDisegno() override;
@@ -25,7 +26,12 @@ public:
     int LarghezzaRiga() const override;
     int LarghezzaTessera() const override;
 
+    int NumeroRighe() const override;
+    QString PercorsoImmagine(int riga) const override;
+    void ImpostaImmagine(int riga, const QString &percorso) override;
+
 private:
     Form1 &form;
     SequenzaCasuale &sequenza;
+    StatoProgramma &stato;
 };

@@ -111,7 +111,18 @@ void EditorIcona::ConcludiCaricamento(const QImage &immagine)
 
 void EditorIcona::CambiaTrasparente(Colore vecchio)
 {
+    // The history too, or an undo would bring the old colour back as an opaque one.
     raster.Ricolora(vecchio, stato.ColoreTrasparente);
+    storia.Ricolora(vecchio, stato.ColoreTrasparente);
+}
+
+bool EditorIcona::AnnullaGesto()
+{
+    const bool forma = premuto && (strumento == Strumento::Linea || strumento == Strumento::Rettangolo
+                                   || strumento == Strumento::Ellisse);
+    if (forma)
+        premuto = false;
+    return forma;
 }
 
 void EditorIcona::Dipingi(QPoint cella, Colore colore)

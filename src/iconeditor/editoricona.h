@@ -49,7 +49,8 @@ public:
     // top-left corner over the transparent colour and recorded, so one undo leads back to blank.
     void IniziaCaricamento();
     void ConcludiCaricamento(const QImage &immagine);
-    // Pixels of the old transparent colour take the current one; not a step of the history.
+    // Pixels of the old transparent colour, in the icon and in its history, take the current
+    // one; not a step of the history.
     void CambiaTrasparente(Colore vecchio);
 
     // A gesture on the magnified view, from a left or right press to its release; `colore` is
@@ -58,6 +59,9 @@ public:
     void Muovi(QPointF punto, std::optional<Colore> colore);
     // False when no gesture was in progress. `soloCtrl`: exactly Ctrl held, for filled shapes.
     bool Rilascia(QPointF punto, Colore colore, bool soloCtrl);
+    // Drops a line, rectangle or ellipse being drawn, leaving the icon as it was; false when
+    // there is none.
+    bool AnnullaGesto();
     bool Premuto() const { return premuto; }
     int StrumentoGesto() const { return strumento; }
     // The rubber bands, in view units.

@@ -7,8 +7,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
 
+#include "app/scalaimmagine.h"
 #include "app/scritturaintera.h"
 #include "iconeditor/rastericona.h"
 #include "iconeditor/testiicona.h"
@@ -126,6 +128,45 @@ bool BitmapTroncata(QFile &file)
     return file.size() < Campo<quint32>(testa, 10) + riga * qAbs(qint64(Campo<qint32>(testa, 22)));
 }
 
+qsizetype NumeroColori(const QImage &immagine)
+{
+    const QImage colori = immagine.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> diversi;
+    for (int y = 0; y < colori.height(); ++y) {
+        const auto *riga = reinterpret_cast<const QRgb *>(colori.constScanLine(y));
+        diversi.unite(QSet<QRgb>(riga, riga + colori.width()));
+    }
+    return diversi.size();
+}
+
+// Of an icon file's images: the 32 x 32 one with the most colours, which is the richest a
+// 32 x 32 icon can show; without one, the largest, to be fitted. Only the first images are
+// looked at, so a file listing thousands costs no more than a usual one.
+int ImmagineMigliore(QImageReader &lettore)
+{
+    constexpr int ImmaginiEsaminate = 64;
+    int migliore = 0, coloriMigliore = -1;
+    qint64 areaMigliore = -1;
+    const int immagini = std::min(lettore.imageCount(), ImmaginiEsaminate);
+    for (int i = 0; i < immagini; ++i) {
+        if (!lettore.jumpToImage(i))
+            continue;
+        const QSize dimensione = lettore.size();
+        if (dimensione == QSize(LatoIcona, LatoIcona)) {
+            const QImage immagine = lettore.read();
+            const auto colori = immagine.isNull() ? -1 : int(NumeroColori(immagine));
+            if (colori > coloriMigliore) {
+                migliore = i;
+                coloriMigliore = colori;
+            }
+        } else if (coloriMigliore < 0 && qint64(dimensione.width()) * dimensione.height() > areaMigliore) {
+            migliore = i;
+            areaMigliore = qint64(dimensione.width()) * dimensione.height();
+        }
+    }
+    return migliore;
+}
+
 // The picture in the file at its own size, with its see-through pixels; a null image when
 // the file cannot be read, does not hold a picture or holds one too large to hold safely.
 LetturaIcona Decodifica(const QString &percorso)
@@ -137,17 +178,8 @@ LetturaIcona Decodifica(const QString &percorso)
     lettore.setAutoTransform(true);
     // The reader forgets the format once it has read.
     const QByteArray formato = lettore.format();
-    int scelta = 0;
-    if (FileDiIcone(formato)) {
-        const int immagini = lettore.imageCount();
-        for (int i = 0; i < immagini; ++i) {
-            if (lettore.jumpToImage(i) && lettore.size() == QSize(LatoIcona, LatoIcona)) {
-                scelta = i;
-                break;
-            }
-        }
-        lettore.jumpToImage(scelta);
-    }
+    if (FileDiIcone(formato))
+        lettore.jumpToImage(ImmagineMigliore(lettore));
     const QSize dimensione = lettore.size();
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(MassimoMegabyteLetti);
@@ -168,6 +200,16 @@ QImage SuSfondo(const QImage &immagine, Colore trasparente)
     QPainter pittore(&icona);
     pittore.drawImage(0, 0, immagine);
     return icona;
+}
+
+QImage Adattata(const QImage &immagine, Colore trasparente)
+{
+    // Enlarging small pictures pixel by pixel keeps drawn icons crisp; reducing averages, so
+    // a photograph keeps its shapes. Scaling first spares a full-size copy of a large picture.
+    const bool ingrandisce = immagine.width() <= LatoIcona && immagine.height() <= LatoIcona;
+    return SuSfondo(ScalaImmagine(immagine, QSize(LatoIcona, LatoIcona),
+                                  ingrandisce ? Qt::FastTransformation : Qt::SmoothTransformation),
+                    trasparente);
 }
 } // namespace
 
@@ -222,21 +264,15 @@ LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente)
 {
     LetturaIcona lettura = Decodifica(percorso);
     if (!lettura.icona.isNull())
-        lettura.icona = SuSfondo(lettura.icona, trasparente);
+        lettura.icona = lettura.icona.size() == QSize(LatoIcona, LatoIcona) ? SuSfondo(lettura.icona, trasparente)
+                                                                            : Adattata(lettura.icona, trasparente);
     return lettura;
 }
 
 LetturaIcona AdattaFileInIcona(const QString &percorso, Colore trasparente)
 {
     LetturaIcona lettura = Decodifica(percorso);
-    if (lettura.icona.isNull())
-        return lettura;
-    const QImage &immagine = lettura.icona;
-    // Enlarging small pictures pixel by pixel keeps drawn icons crisp; reducing averages, so
-    // a photograph keeps its shapes. Scaling first spares a full-size copy of a large picture.
-    const bool ingrandisce = immagine.width() <= LatoIcona && immagine.height() <= LatoIcona;
-    lettura.icona = SuSfondo(immagine.scaled(LatoIcona, LatoIcona, Qt::IgnoreAspectRatio,
-                                             ingrandisce ? Qt::FastTransformation : Qt::SmoothTransformation),
-                             trasparente);
+    if (!lettura.icona.isNull())
+        lettura.icona = Adattata(lettura.icona, trasparente);
     return lettura;
 }

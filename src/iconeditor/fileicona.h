@@ -30,9 +30,9 @@ struct LetturaIcona {
     QString errore;
 };
 
-// An icon file as it is: of several images the 32 x 32 one, else the first; drawn from the
-// top-left corner over the transparent colour, so its see-through pixels take that colour,
-// and cut at 32 x 32.
+// An icon file as it is: of several images the 32 x 32 one with the most colours, drawn over
+// the transparent colour, so its see-through pixels take that colour. An icon with no 32 x 32
+// image is fitted from its largest, as AdattaFileInIcona fits any picture.
 LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente);
 
 // Any picture squeezed onto the whole 32 x 32 square, proportions not kept; its see-through

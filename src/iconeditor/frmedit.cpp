@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "iconeditor/testiicona.h"
 #include "iconeditor/vistaicona.h"
 #include "model/coloregriglia.h"
+#include "model/maschereimmagini.h"
 #include "model/statoprogramma.h"
 
 namespace {
@@ -112,7 +114,9 @@ QCursor CursoreIcona(const QImage &icona, Colore trasparente)
 } // namespace
 
 FrmEdit::FrmEdit(QWidget *proprietario, StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
-    : QMainWindow(proprietario, Qt::Window)
+    // A dialog for the window system, so it stays above its owner and its own dialogs return
+    // to it; with the buttons of a window, since it may be minimised and enlarged.
+    : QMainWindow(proprietario, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , stato(stato)
     , piattaforma(piattaforma)
     , ini(ini)
@@ -159,9 +163,12 @@ FrmEdit::FrmEdit(QWidget *proprietario, StatoProgramma &stato, Piattaforma &piat
     // 7700 x 6000 twips from frame to frame, less a common frame and caption.
     resize(7700 / editor.PassoX() - 8, 6000 / editor.PassoY() - 34);
     CentraFinestra(this);
-    pannelli[3]->setText(TestoNomeFile(QString()));
+    MostraNomeFile();
     Ridisegna();
     picContainer->setFocus();
+    // Held keys repeat their presses and releases; every command acts once per press.
+    for (QAction *azione : findChildren<QAction *>())
+        azione->setAutoRepeat(false);
 }
 
 FrmEdit::~FrmEdit()
@@ -235,7 +242,8 @@ void FrmEdit::CreaPannello()
         OptTool[i]->setCursor(CursoreRisorsa(QStringLiteral("Indice")));
         gruppoStrumenti->addButton(OptTool[i], i);
     }
-    OptTool[0]->setChecked(true);
+    strumento = Strumento::Matita;
+    OptTool[strumento]->setChecked(true);
     connect(gruppoStrumenti, &QButtonGroup::idClicked, this, &FrmEdit::OptTool_Click);
 
     CmdAlto = Pulsante(QRect(118, 100, 16, 16), IconaGlifo(Glifo::Su), QStringLiteral("Sposta in alto"), "CmdAlto");
@@ -329,11 +337,18 @@ void FrmEdit::CreaBarraStato()
     barra->setSizeGripEnabled(false);
     barra->setFixedHeight(AltezzaBarraStato);
     static constexpr std::array<int, 5> larghezze{50, 50, 100, 120, 161};
+    // The longest text each panel shows, so no font cuts it: a cell, a size, a colour.
+    static constexpr std::array<const char *, 3> piuLunghi{" 32,32", " 32x32", "RGB(255,255,255)"};
     for (int i = 0; i < 5; ++i) {
         pannelli[i] = new QLabel(barra);
         pannelli[i]->setObjectName(QStringLiteral("pannello%1").arg(i + 1));
         pannelli[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < 4) {
+        const int margini = 2 * pannelli[i]->frameWidth() + 2 * pannelli[i]->margin() + 4;
+        if (i < 3) {
+            const int testo = pannelli[i]->fontMetrics().horizontalAdvance(QLatin1String(piuLunghi[i])) + margini;
+            pannelli[i]->setFixedWidth(std::max(larghezze[i], testo));
+            barra->addWidget(pannelli[i]);
+        } else if (i == 3) {
             pannelli[i]->setFixedWidth(larghezze[i]);
             barra->addWidget(pannelli[i]);
         } else {
@@ -345,6 +360,16 @@ void FrmEdit::CreaBarraStato()
     pannelli[4]->setText(IndirizzoSito);
     pannelli[4]->setToolTip(IndirizzoSito);
     pannelli[4]->installEventFilter(this);
+}
+
+// A long name is shortened in its middle, so its start and its extension stay readable; the
+// whole path is in the tooltip.
+void FrmEdit::MostraNomeFile()
+{
+    QLabel *pannello = pannelli[3];
+    const int spazio = pannello->contentsRect().width() - 4;
+    pannello->setText(pannello->fontMetrics().elidedText(TestoNomeFile(nomeFile), Qt::ElideMiddle, spazio));
+    pannello->setToolTip(QDir::toNativeSeparators(nomeFile));
 }
 
 void FrmEdit::Disponi()
@@ -381,7 +406,7 @@ void FrmEdit::OptTool_Click(int strumento)
     coloreSx = colori.sinistro;
     coloreDx = colori.destro;
     coloreQuadratino = coloreSx;
-    stato.StrumentoCorrente = strumento;
+    this->strumento = strumento;
     picContainer->setCursor(CursoreStrumento(strumento));
     picContainer->setFocus();
 }
@@ -395,7 +420,7 @@ void FrmEdit::VistaPremuta(Qt::MouseButton pulsante, QPointF punto, Qt::Keyboard
         return;
     const Colore colore = pulsante == Qt::LeftButton ? coloreSx : coloreDx;
     picContainer->ImpostaBanda(colore, SoloCtrl(modificatori));
-    editor.Premi(stato.StrumentoCorrente, punto, colore);
+    editor.Premi(strumento, punto, colore);
     Ridisegna();
 }
 
@@ -435,7 +460,7 @@ void FrmEdit::Quadratino(QPointF punto)
 {
     const QPoint cella = CellaDi(punto, editor.PassoX(), editor.PassoY());
     const int px = editor.PassoX(), py = editor.PassoY();
-    const QSizeF lato = stato.StrumentoCorrente == Strumento::Gomma ? QSizeF(2 * px, 2 * py) : QSizeF(px + 1, py + 1);
+    const QSizeF lato = strumento == Strumento::Gomma ? QSizeF(2 * px, 2 * py) : QSizeF(px + 1, py + 1);
     picContainer->ImpostaQuadratino(QRectF(QPointF(cella.x() * px, cella.y() * py), lato), coloreQuadratino);
 }
 
@@ -484,8 +509,20 @@ bool FrmEdit::eventFilter(QObject *oggetto, QEvent *evento)
 
 void FrmEdit::keyReleaseEvent(QKeyEvent *evento)
 {
+    // A held key acts once, when it is let go.
+    if (evento->isAutoRepeat()) {
+        evento->accept();
+        return;
+    }
     const int modificatori = ValoreModificatori(evento->modifiers());
     switch (evento->key()) {
+    case Qt::Key_Escape:
+        if (editor.AnnullaGesto()) {
+            picContainer->ImpostaQuadratino(std::nullopt, coloreQuadratino);
+            pannelli[1]->clear();
+            Ridisegna();
+        }
+        break;
     case Qt::Key_Left:
         Sposta(Direzione::Sinistra);
         break;
@@ -540,8 +577,11 @@ void FrmEdit::Redo()
 bool FrmEdit::ChiediSalvataggio()
 {
     bool modificata = editor.IconaModificata();
+    // The icon asked about is in sight, in front of the window that asks.
+    if (SalvataggioDaChiedere(editor.Raster().Pixel(), stato.ColoreTrasparente, modificata))
+        MostraDavanti();
     const bool prosegui = ::ChiediSalvataggio(piattaforma, editor.Raster().Pixel(), stato.ColoreTrasparente, modificata,
-                                              [this] { SalvaConNome(); });
+                                              [this] { return SalvaConNome(); });
     editor.ImpostaModificata(modificata);
     return prosegui;
 }
@@ -560,30 +600,29 @@ void FrmEdit::NuovaIcona()
         return;
     editor.NuovaIcona();
     nomeFile.clear();
-    pannelli[3]->setText(TestoNomeFile(nomeFile));
+    MostraNomeFile();
     Ridisegna();
+    emit IconaSostituita();
 }
 
-void FrmEdit::SalvaRapido()
+bool FrmEdit::SalvaRapido()
 {
     if (const std::optional<SalvataggioRapido> rapido = DecidiSalvataggioRapido(nomeFile))
-        Salva(rapido->percorso, rapido->tipo);
-    else
-        SalvaConNome();
+        return Salva(rapido->percorso, rapido->tipo);
+    return SalvaConNome();
 }
 
-void FrmEdit::SalvaConNome()
+bool FrmEdit::SalvaConNome()
 {
     RichiestaFile richiesta;
     richiesta.Filtro = QStringLiteral("Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp");
     richiesta.Estensione = QStringLiteral(".ico");
     richiesta.Cartella = stato.CartellaIcone;
     const QString percorso = FinestraFile(piattaforma, richiesta, 2);
-    if (!percorso.isEmpty())
-        Salva(percorso, richiesta.IndiceFiltro == 2 ? TipoSalvataggio::Bitmap : TipoSalvataggio::Icona);
+    return !percorso.isEmpty() && Salva(percorso, TipoSalvaConNome(percorso, richiesta.IndiceFiltro));
 }
 
-void FrmEdit::Salva(QString percorso, int tipo)
+bool FrmEdit::Salva(QString percorso, int tipo)
 {
     percorso = SenzaVirgolette(percorso);
     std::optional<QString> errore;
@@ -593,11 +632,13 @@ void FrmEdit::Salva(QString percorso, int tipo)
     }
     if (errore) {
         piattaforma.Messaggio(*errore, Icona::Critico);
-        return;
+        return false;
     }
     editor.ImpostaModificata(false);
     nomeFile = percorso;
-    pannelli[3]->setText(TestoNomeFile(nomeFile));
+    MostraNomeFile();
+    emit Salvata(percorso);
+    return true;
 }
 
 void FrmEdit::CaricaIcona(const QString &percorso)
@@ -616,7 +657,7 @@ void FrmEdit::CaricaIcona(const QString &percorso)
     // A load that fails keeps the name, so "Salva" writes where the user meant to work.
     nomeFile = file;
     editor.IniziaCaricamento();
-    pannelli[3]->setText(TestoNomeFile(file));
+    MostraNomeFile();
     const LetturaIcona lettura = [&] {
         const PuntatoreAttesa attesa;
         return LeggiIcona(file, stato.ColoreTrasparente);
@@ -624,6 +665,7 @@ void FrmEdit::CaricaIcona(const QString &percorso)
     if (!lettura.icona.isNull())
         editor.ConcludiCaricamento(lettura.icona);
     Ridisegna();
+    emit IconaSostituita();
     if (lettura.icona.isNull())
         piattaforma.Messaggio(lettura.errore, Icona::Critico);
 }
@@ -635,7 +677,7 @@ void FrmEdit::CaricaImmagine(const QString &percorso)
     QString file = SenzaVirgolette(percorso);
     if (file.isEmpty()) {
         RichiestaFile richiesta;
-        richiesta.Filtro = QStringLiteral("Immagini (*.bmp;*.jpg;*.gif;*.wmf)|*.bmp;*.jpg;*.gif;*.jpeg;*.wmf");
+        richiesta.Filtro = QStringLiteral("Immagini|") + MaschereImmagini().join(u';');
         file = FinestraFile(piattaforma, richiesta, 1);
         if (file.isEmpty())
             return;
@@ -648,18 +690,36 @@ void FrmEdit::CaricaImmagine(const QString &percorso)
     if (!lettura.icona.isNull()) {
         editor.ConcludiCaricamento(lettura.icona);
         nomeFile = file;
-        pannelli[3]->setText(TestoNomeFile(file));
+        MostraNomeFile();
     }
     Ridisegna();
+    emit IconaSostituita();
     if (lettura.icona.isNull())
         piattaforma.Messaggio(lettura.errore);
 }
 
 void FrmEdit::CambiaTrasparente(Colore vecchio)
 {
-    Colora(picMask, stato.ColoreTrasparente);
+    const Colore nuovo = stato.ColoreTrasparente;
+    Colora(picMask, nuovo);
+    // The buttons that held the old transparent colour, the eraser's above all, hold the new one.
+    for (Colore *colore : {&coloreSx, &coloreDx, &coloreQuadratino})
+        if (*colore == vecchio)
+            *colore = nuovo;
+    for (int i = 0; i < 2; ++i)
+        if (ColoreCampione(i) == vecchio)
+            ImpostaCampione(i, nuovo);
     editor.CambiaTrasparente(vecchio);
     Ridisegna();
+}
+
+void FrmEdit::MostraDavanti()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void FrmEdit::dragEnterEvent(QDragEnterEvent *evento)

@@ -21,8 +21,9 @@ class WRini;
 struct StatoProgramma;
 
 // The icon editor's window "Pixelotto": the magnified view, the tool panel, the status bar and
-// the menus over one EditorIcona. It is a window of its own kept above its owner, and deletes
-// itself once closed; the grid and status-bar options are written to the settings file then.
+// the menus over one EditorIcona. It is a window of its own, owned by the main window so the
+// window system keeps it above that, and deletes itself once closed; the grid and status-bar
+// options are written to the settings file then.
 class FrmEdit : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     void CaricaImmagine(const QString &percorso);
     // After the settings dialog: pixels of the old transparent colour take the current one.
     void CambiaTrasparente(Colore vecchio);
+    // Shown, restored when minimised, raised and made the active window.
+    void MostraDavanti();
 
     const EditorIcona &Editor() const { return editor; }
     const QString &NomeFile() const { return nomeFile; }
@@ -44,6 +47,10 @@ signals:
     // "Setting...": whoever answers shows the settings dialog on the icon editor's page, modally,
     // before returning; the recolouring follows at once.
     void ImpostazioniRichieste();
+    // The icon was written to this file.
+    void Salvata(const QString &percorso);
+    // Another icon took the place of the one edited: a new one, or one opened or fitted.
+    void IconaSostituita();
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -56,6 +63,7 @@ private:
     void CreaPannello();
     void CreaMenu();
     void CreaBarraStato();
+    void MostraNomeFile();
     QToolButton *Pulsante(QRect posto, const QIcon &icona, const QString &suggerimento, const char *nome);
     void Disponi();
     void Ridisegna();
@@ -75,9 +83,10 @@ private:
     void Redo();
     bool ChiediSalvataggio();
     void NuovaIcona();
-    void SalvaRapido();
-    void SalvaConNome();
-    void Salva(QString percorso, int tipo);
+    // Each says whether the icon was written.
+    bool SalvaRapido();
+    bool SalvaConNome();
+    bool Salva(QString percorso, int tipo);
     void InizioCaricamento(const QString &percorso);
     void Rilascio(const QStringList &file);
     void InvertiGriglia();
@@ -92,6 +101,8 @@ private:
     EditorIcona editor;
     QString nomeFile;
     bool grigliaVisibile = true;
+    // The editor's own tool, apart from the drawing board's.
+    int strumento = 0;
     Colore coloreSx = RGB(0, 0, 0), coloreDx = RGB(255, 255, 255);
     Colore coloreQuadratino = RGB(0, 0, 0);
 

@@ -23,7 +23,11 @@ void DisegnaGrigliaVuota(QPainter &pittore, QSizeF areaMm)
     for (int x = 40; x <= 520; x += 15)
         pittore.drawLine(x, 40, x, 520);
     pittore.setPen(QPen(Qt::black, 0));
-    pittore.setFont(CarattereWindows(QStringLiteral("MS Sans Serif"), false, 12));
+    // 12 points on a 96-dpi screen, in the sheet's own pixels: a size in points would be taken
+    // at the device's resolution and then scaled a second time.
+    QFont carattere = CarattereWindows(QStringLiteral("MS Sans Serif"), false, 12);
+    carattere.setPixelSize(12 * 96 / 72);
+    pittore.setFont(carattere);
     for (const auto &[testo, y] : {std::pair(QStringLiteral("Titolo"), 40), std::pair(QStringLiteral("Autore"), 112),
                                    std::pair(QStringLiteral("Data"), 185)}) {
         const QRect casella(555, y, 181, 60);

@@ -97,6 +97,10 @@ void RasterIcona::Inverti(Colore trasparente)
 void RasterIcona::Ricolora(Colore vecchio, Colore nuovo)
 {
     std::replace(pixel.begin(), pixel.end(), vecchio, nuovo);
+    if (impegnata)
+        std::replace(impegnata->begin(), impegnata->end(), vecchio, nuovo);
+    if (sfondo == vecchio)
+        sfondo = nuovo;
 }
 
 QPoint CellaDi(QPointF punto, int passoX, int passoY)

@@ -45,6 +45,7 @@ public:
     void RuotaSinistra();
     // Every pixel but the transparent ones takes its complement.
     void Inverti(Colore trasparente);
+    // The pixels, the committed picture and the background colour of the old colour take the new one.
     void Ricolora(Colore vecchio, Colore nuovo);
     void Cancella() { pixel.fill(sfondo); }
 

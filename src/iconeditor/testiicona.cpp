@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/arrotonda.h"
+#include "model/maschereimmagini.h"
 
 QString GetRgb(Colore colore)
 {
@@ -49,53 +50,52 @@ bool SalvataggioDaChiedere(const PixelIcona &pixel, Colore trasparente, bool mod
     return modificata && !IconaSenzaDisegno(pixel, trasparente);
 }
 
-EsitoDomandaSalvataggio EsitoRisposta(Risposta risposta)
-{
-    switch (risposta) {
-    case Risposta::Si:
-        return EsitoDomandaSalvataggio{true, true};
-    case Risposta::No:
-        return EsitoDomandaSalvataggio{false, true};
-    default:
-        return EsitoDomandaSalvataggio{false, false};
-    }
-}
-
 bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool &modificata,
-                       const std::function<void()> &salvaConNome)
+                       const std::function<bool()> &salvaConNome)
 {
     if (!SalvataggioDaChiedere(pixel, trasparente, modificata))
         return true;
     const Risposta risposta = piattaforma.Messaggio(QStringLiteral("Vuoi salvare questa icona?"),
                                                     QStringLiteral("ATTENZIONE: NON HAI SALVATO IL TUO LAVORO"),
                                                     Pulsanti::SiNoAnnulla, Icona::Avviso);
-    const EsitoDomandaSalvataggio esito = EsitoRisposta(risposta);
-    if (esito.salvaConNome)
-        salvaConNome();
-    // Whatever the save dialog did, a "Yes" lets the icon go.
-    if (esito.prosegui)
+    // A save cancelled or failed keeps the icon, and whatever asked does not go on.
+    const bool prosegui = risposta == Risposta::No || (risposta == Risposta::Si && salvaConNome());
+    if (prosegui)
         modificata = false;
-    return esito.prosegui;
+    return prosegui;
+}
+
+std::optional<int> TipoDalNome(const QString &percorso)
+{
+    if (percorso.endsWith(u".ico", Qt::CaseInsensitive))
+        return TipoSalvataggio::Icona;
+    if (percorso.endsWith(u".bmp", Qt::CaseInsensitive))
+        return TipoSalvataggio::Bitmap;
+    return std::nullopt;
+}
+
+int TipoSalvaConNome(const QString &percorso, int indiceFiltro)
+{
+    return TipoDalNome(percorso).value_or(indiceFiltro == 2 ? TipoSalvataggio::Bitmap : TipoSalvataggio::Icona);
 }
 
 std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile)
 {
-    if (nomeFile.isEmpty())
-        return std::nullopt;
-    if (nomeFile.right(3).toLower() == u"ico")
-        return SalvataggioRapido{nomeFile, TipoSalvataggio::Icona};
-    // Exactly three characters give way, so "foto.jpeg" becomes "foto.jbmp".
-    return SalvataggioRapido{nomeFile.chopped(std::min<qsizetype>(3, nomeFile.size())) + QStringLiteral("bmp"), TipoSalvataggio::Bitmap};
+    if (const std::optional<int> tipo = TipoDalNome(nomeFile))
+        return SalvataggioRapido{nomeFile, *tipo};
+    return std::nullopt;
 }
 
 AzioneRilascio DecidiRilascio(const QStringList &file)
 {
     if (file.isEmpty())
         return AzioneRilascio::Nessuna;
-    const QString fine = file.first().right(4).toLower();
-    if (fine == u".ico")
+    const QString &nome = file.first();
+    if (TipoDalNome(nome) == TipoSalvataggio::Icona)
         return AzioneRilascio::CaricaIcona;
-    static const QStringList immagini{QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".jpg"),
-                                      QStringLiteral("jpeg"), QStringLiteral(".wmf")};
-    return immagini.contains(fine) ? AzioneRilascio::CaricaImmagine : AzioneRilascio::NonSupportato;
+    const QStringList maschere = MaschereImmagini();
+    const bool immagine = std::any_of(maschere.begin(), maschere.end(), [&nome](const QString &maschera) {
+        return nome.endsWith(QStringView(maschera).mid(1), Qt::CaseInsensitive);
+    });
+    return immagine ? AzioneRilascio::CaricaImmagine : AzioneRilascio::NonSupportato;
 }

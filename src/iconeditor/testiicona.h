@@ -31,23 +31,24 @@ bool IconaSenzaDisegno(const PixelIcona &pixel, Colore trasparente);
 
 // The save question is asked only for a modified icon with something drawn on it.
 bool SalvataggioDaChiedere(const PixelIcona &pixel, Colore trasparente, bool modificata);
-// The answer to "Vuoi salvare questa icona?": whether to save as first, and whether the caller
-// may go on and discard the icon. Going on always clears the modified mark.
-struct EsitoDomandaSalvataggio {
-    bool salvaConNome = false;
-    bool prosegui = false;
-    bool operator==(const EsitoDomandaSalvataggio &) const = default;
-};
-EsitoDomandaSalvataggio EsitoRisposta(Risposta risposta);
-// The save question asked through the platform; salvaConNome runs the "save as" command.
-// True means the caller may discard the current icon.
+// The save question asked through the platform; salvaConNome runs the "save as" command and
+// says whether the icon was written. True means the caller may discard the current icon: "No",
+// or "Sì" and a save that went through. The modified mark is cleared only then.
 bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool &modificata,
-                       const std::function<void()> &salvaConNome);
+                       const std::function<bool()> &salvaConNome);
 
-// What "Salva" writes: nullopt asks for a name as "Salva con nome..." does.
 namespace TipoSalvataggio {
 enum : int { Icona = 1, Bitmap = 2 };
 }
+// The kind of file a name stands for: by its extension, ".ico" or ".bmp" in any case; nullopt
+// for any other name.
+std::optional<int> TipoDalNome(const QString &percorso);
+// The kind "Salva con nome..." writes: the name's own when it has one, so the data always
+// agrees with the extension, otherwise the kind of the filter left selected (1-based).
+int TipoSalvaConNome(const QString &percorso, int indiceFiltro);
+
+// What "Salva" writes: the file itself when it is an icon or a bitmap; nullopt asks for a name
+// as "Salva con nome..." does, so no other picture is ever written over.
 struct SalvataggioRapido {
     QString percorso;
     int tipo = TipoSalvataggio::Icona;
@@ -55,7 +56,8 @@ struct SalvataggioRapido {
 };
 std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile);
 
-// What a drop of files does, decided by the first file's name.
+// What a drop of files does, decided by the first file's name: an icon is loaded as it is,
+// any other picture the program reads is fitted.
 enum class AzioneRilascio { Nessuna, CaricaIcona, CaricaImmagine, NonSupportato };
 AzioneRilascio DecidiRilascio(const QStringList &file);
 inline const QString TestoTipoNonSupportato = QStringLiteral("Tipo file non supportato");

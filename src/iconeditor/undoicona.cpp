@@ -29,6 +29,13 @@ void UndoIcona::Redo(RasterIcona &raster)
     listaUndo.append(listaRedo.takeLast());
 }
 
+void UndoIcona::Ricolora(Colore vecchio, Colore nuovo)
+{
+    for (QList<PixelIcona> *lista : {&listaUndo, &listaRedo})
+        for (PixelIcona &istantanea : *lista)
+            std::replace(istantanea.begin(), istantanea.end(), vecchio, nuovo);
+}
+
 void UndoIcona::Azzera()
 {
     listaUndo.clear();

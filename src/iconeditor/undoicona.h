@@ -14,6 +14,8 @@ public:
     // Back to the previous snapshot, or nothing when undo is not possible; likewise redo.
     void Undo(RasterIcona &raster);
     void Redo(RasterIcona &raster);
+    // Every snapshot's pixels of the old colour take the new one.
+    void Ricolora(Colore vecchio, Colore nuovo);
     // Both lists emptied, as for a new icon or a load before its first step.
     void Azzera();
 

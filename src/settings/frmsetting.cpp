@@ -35,11 +35,14 @@ QFont Carattere(const QString &nome, bool grassetto, double punti)
     return carattere;
 }
 
+// The text colour of an enabled control: a disabled one keeps the grey that says so.
 void ColoraTesto(QWidget *controllo, const QColor &colore)
 {
     QPalette tavolozza = controllo->palette();
-    tavolozza.setColor(QPalette::WindowText, colore);
-    tavolozza.setColor(QPalette::ButtonText, colore);
+    for (QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive}) {
+        tavolozza.setColor(gruppo, QPalette::WindowText, colore);
+        tavolozza.setColor(gruppo, QPalette::ButtonText, colore);
+    }
     controllo->setPalette(tavolozza);
 }
 
@@ -61,8 +64,9 @@ QPushButton *Pulsante(QWidget *genitore, const QString &testo, const QRect &post
 }
 } // namespace
 
-frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerImpostazioni &scheda)
-    : QDialog(scheda.FinestraScheda(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerImpostazioni &scheda,
+                       QWidget *proprietario)
+    : QDialog(proprietario ? proprietario : scheda.FinestraScheda(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , stato(stato)
     , valori(stato, piattaforma, ini, scheda)
 {
@@ -379,7 +383,8 @@ bool frmSetting::eventFilter(QObject *oggetto, QEvent *evento)
         ColoraTesto(controllo, BluSorvolo);
     } else if (evento->type() == QEvent::MouseButtonPress) {
         for (const Collegamento &c : collegamenti) {
-            if (c.etichetta != oggetto)
+            // A disabled link, the letter colour while it is random, does nothing.
+            if (c.etichetta != oggetto || !c.etichetta->isEnabled())
                 continue;
             if (static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
                 valori.ScegliColoreScheda(c.campo);

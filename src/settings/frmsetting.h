@@ -23,7 +23,9 @@ class Tela;
 class frmSetting : public QDialog {
     Q_OBJECT
 public:
-    frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerImpostazioni &scheda);
+    // Owned by the main window unless another owner is given.
+    frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini, SchedaPerImpostazioni &scheda,
+               QWidget *proprietario = nullptr);
     ~frmSetting() override;
 
     // Shows page 1, 2 or 3, as a press on its tab does.

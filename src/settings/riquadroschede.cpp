@@ -24,9 +24,11 @@ void RiquadroSchede::mousePressEvent(QMouseEvent *evento)
     emit Premuto(evento->position().toPoint());
 }
 
-void RiquadroSchede::mouseMoveEvent(QMouseEvent *)
+void RiquadroSchede::mouseMoveEvent(QMouseEvent *evento)
 {
-    emit Sorvolato();
+    // Moves over a control that does not track the pointer come up here; only the bare box counts.
+    if (!childAt(evento->position().toPoint()))
+        emit Sorvolato();
 }
 
 void RiquadroSchede::keyPressEvent(QKeyEvent *evento)

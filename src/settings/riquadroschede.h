@@ -16,6 +16,7 @@ signals:
     void Premuto(QPoint punto);
     // -1 for the Left arrow, +1 for the Right arrow.
     void Freccia(int passo);
+    // The pointer moved over the box itself, off every control on it.
     void Sorvolato();
 
 protected:

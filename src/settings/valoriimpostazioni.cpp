@@ -39,6 +39,9 @@ ValoriImpostazioni::ValoriImpostazioni(StatoProgramma &stato, Piattaforma &piatt
     , carattereIniziale(stato.Testata.Colori.ColoreCarattere)
     , animaIniziale(stato.Testata.AnimaApertura)
     , proporzionateIniziale(stato.ImmaginiProporzionate)
+    , coloriIniziali(stato.Testata.Colori)
+    , altezzaIniziale(stato.Testata.AltezzaRighe)
+    , modificataIniziale(stato.SchedaModificata)
     , commentoIniziale(stato.Testata.Testi[1])
     , commentoLavoro(stato.Testata.Testi[1])
     , livelliLavoro(stato.LivelliUndo)
@@ -100,9 +103,9 @@ void ValoriImpostazioni::ImpostaProporzionate(bool proporzionate)
 
 void ValoriImpostazioni::ImpostaAnima(bool anima)
 {
-    // The flag is written to the card at once, so the card now differs from its file.
+    // The flag is written to the card at once.
     stato.Testata.AnimaApertura = anima;
-    stato.SchedaModificata = true;
+    AggiornaModificata();
     Modificato();
 }
 
@@ -157,14 +160,13 @@ void ValoriImpostazioni::Applica()
     }
 
     TestataScheda &testata = stato.Testata;
-    // Whatever the card file stores and this changes must not be lost without a question.
-    if (testata.Colori != coloriLavoro || testata.AltezzaRighe != altezzaLavoro || testata.Testi[1] != commentoLavoro)
-        stato.SchedaModificata = true;
     coloriPrecedenti = testata.Colori;
     altezzaPrecedente = testata.AltezzaRighe;
     testata.Colori = coloriLavoro;
     testata.AltezzaRighe = altezzaLavoro;
     testata.Testi[1] = commentoLavoro;
+    // Whatever the card file stores and this changes must not be lost without a question.
+    AggiornaModificata();
     scheda.NewRect();
     scheda.AggiornaLayout();
     annullaAbilitato = true;
@@ -186,8 +188,17 @@ void ValoriImpostazioni::Annulla()
     testata.AltezzaRighe = altezzaLavoro;
     testata.AnimaApertura = animaIniziale;
     testata.Testi[1] = commentoIniziale;
+    AggiornaModificata();
     scheda.NewRect();
     scheda.AggiornaLayout();
     annullaAbilitato = false;
     applicaAbilitato = false;
+}
+
+void ValoriImpostazioni::AggiornaModificata()
+{
+    const TestataScheda &testata = stato.Testata;
+    stato.SchedaModificata = modificataIniziale || testata.Colori != coloriIniziali
+                             || testata.AltezzaRighe != altezzaIniziale || testata.AnimaApertura != animaIniziale
+                             || testata.Testi[1] != commentoIniziale;
 }

@@ -62,6 +62,9 @@ public:
 
 private:
     void Modificato() { applicaAbilitato = true; }
+    // The card counts as changed when it was so at opening or when a value its file stores
+    // differs from then: a change taken back leaves an unchanged card unchanged.
+    void AggiornaModificata();
 
     StatoProgramma &stato;
     Piattaforma &piattaforma;
@@ -72,6 +75,10 @@ private:
     int altezzaLavoro, altezzaPrecedente;
     Colore carattereIniziale;
     bool animaIniziale, proporzionateIniziale;
+    // The card as its file stores it, and its changed mark, at opening.
+    ColoriScheda coloriIniziali;
+    int altezzaIniziale;
+    bool modificataIniziale;
     QString commentoIniziale, commentoLavoro;
     int livelliLavoro;
     Colore trasparenteLavoro, sfondoBmpLavoro;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -151,8 +152,8 @@ private slots:
         QTest::newRow("si no") << int(Pulsanti::SiNo) << int(Icona::Domanda) << ""
                                << int(QMessageBox::No) << int(QMessageBox::Question)
                                << int(QMessageBox::Yes | QMessageBox::No) << int(Risposta::No);
-        QTest::newRow("si no annulla") << int(Pulsanti::SiNoAnnulla) << int(Icona::Avviso) << ""
-                                       << int(QMessageBox::Cancel) << int(QMessageBox::Warning)
+        QTest::newRow("si no annulla") << int(Pulsanti::SiNoAnnulla) << int(Icona::Avviso)
+                                       << "ATTENZIONE: NON HAI SALVATO IL TUO LAVORO" << int(QMessageBox::Cancel) << int(QMessageBox::Warning)
                                        << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                        << int(Risposta::Annulla);
     }
@@ -170,6 +171,11 @@ private slots:
             QCOMPARE(scatola->windowTitle(), titolo.isEmpty() ? QStringLiteral("Velumbo") : titolo);
             QCOMPARE(int(scatola->icon()), iconaQt);
             QCOMPARE(int(scatola->standardButtons()), pulsantiQt);
+            // The whole title fits beside the title bar's icon and buttons.
+            QFont grassetto = scatola->font();
+            grassetto.setBold(true);
+            QVERIFY(scatola->width()
+                    >= QFontMetrics(grassetto).horizontalAdvance(scatola->windowTitle()) + PiattaformaQt::MarginiTitolo);
             scatola->button(QMessageBox::StandardButton(premuto))->click();
         });
         QCOMPARE(int(piattaforma.Messaggio(QStringLiteral("Salvare la scheda?"), titolo, Pulsanti(pulsanti), Icona(icona))),
@@ -225,8 +231,18 @@ private slots:
         QCOMPARE(scelta->indiceFiltro, 2);
     }
 
+    // A name typed without extension takes the one of the filter the user left selected.
+    void salvaFile_data()
+    {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("icone") << 0 << "Nuova scheda.ico";
+        QTest::newRow("bitmap") << 1 << "Nuova scheda.bmp";
+    }
     void salvaFile()
     {
+        QFETCH(int, filtro);
+        QFETCH(QString, nome);
         QTemporaryDir cartella;
         const DialogoFile richiesta{true, {}, {{"Icons (*.ico)", {"*.ico"}}, {"Bitmaps (*.bmp)", {"*.bmp"}}},
                                     0, ".ico", cartella.path(), QStringLiteral("Nuova scheda")};
@@ -234,12 +250,17 @@ private slots:
             QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialogo->defaultSuffix(), QStringLiteral("ico"));
             QCOMPARE(dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("Nuova scheda"));
+            // The user steps through the filters with the keyboard, as with the mouse.
+            auto *tipi = dialogo->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(tipi);
+            for (int i = 0; i < filtro; ++i)
+                QTest::keyClick(tipi, Qt::Key_Down);
             static_cast<QDialog *>(dialogo)->accept(); // protected in QFileDialog
         });
         const std::optional<SceltaFile> scelta = piattaforma.ScegliFile(richiesta);
         QVERIFY(scelta);
-        QCOMPARE(scelta->percorso, QDir(cartella.path()).absoluteFilePath(QStringLiteral("Nuova scheda.ico")));
-        QCOMPARE(scelta->indiceFiltro, 0);
+        QCOMPARE(scelta->percorso, QDir(cartella.path()).absoluteFilePath(nome));
+        QCOMPARE(scelta->indiceFiltro, filtro);
     }
 
     void annullaFile()

@@ -105,7 +105,8 @@ private slots:
         form.Image1[0]->Carica(orso);
         QFile::remove(form.Image1[1]->percorso);
 
-        // A picture whose file is gone opens nothing; one that exists opens in the editor.
+        // A picture whose file is gone opens nothing; one that exists opens in the editor, owned
+        // by the main window as a dialog is, so the window system keeps it above.
         form.Image1_MouseUp(1, Qt::LeftButton, 2);
         QVERIFY(!form.findChild<FrmEdit *>());
         banco.Clic(form.Image1[0], {-1, -1}, Qt::ControlModifier);
@@ -113,6 +114,8 @@ private slots:
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->NomeFile(), orso);
         QVERIFY(banco.piattaforma.dialoghiFile.isEmpty());
+        QCOMPARE(editor->windowType(), Qt::Dialog);
+        QCOMPARE(editor->windowHandle()->transientParent(), finestra);
 
         // Leaving project mode hides it, entering shows it again.
         form.CambiaModo(6);
@@ -128,6 +131,110 @@ private slots:
         editor = form.findChild<FrmEdit *>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->NomeFile(), QString());
+    }
+
+    // A minimised editor comes back, restored and in front, whichever way it is called for.
+    void pixelottoMinimizzatoTorna_data()
+    {
+        QTest::addColumn<int>("modo"); // 0 "Crea icone...", 1 Ctrl+click on a picture, 2 project mode again
+        QTest::newRow("crea icone") << 0;
+        QTest::newRow("ctrl+clic") << 1;
+        QTest::newRow("modo progetto") << 2;
+    }
+    void pixelottoMinimizzatoTorna()
+    {
+        QFETCH(int, modo);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO")});
+        form.AvviaIcone();
+        FrmEdit *editor = &form.Pixelotto().Editor();
+        editor->showMinimized();
+        QVERIFY(editor->isMinimized());
+        if (modo == 0) {
+            form.AvviaIcone();
+        } else if (modo == 1) {
+            form.Image1_MouseUp(0, Qt::LeftButton, 2);
+            QCOMPARE(editor->NomeFile(), form.Image1[0]->percorso);
+        } else {
+            form.CambiaModo(6);
+            form.CambiaModo(6);
+        }
+        QVERIFY(editor->isVisible());
+        QVERIFY(!editor->isMinimized());
+    }
+
+    // Keys typed in the editor stay there: Ctrl+N gives a new icon, not a new card.
+    void tastiDiPixelottoRestanoLi()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO"), QStringLiteral("ALA")});
+        form.AvviaIcone();
+        FrmEdit *editor = &form.Pixelotto().Editor();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        for (Qt::Key tasto : {Qt::Key_N, Qt::Key_A, Qt::Key_E})
+            QTest::keyClick(editor->windowHandle(), tasto, Qt::ControlModifier);
+        QCOMPARE(form.NumeroRighe(), 2);
+        QCOMPARE(form.PicLine[1]->parola, QStringLiteral("ALA"));
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1); // the editor's own "Apri un'icona"
+    }
+
+    // An icon opened from a line and saved, under any name, is that line's picture at once;
+    // every line showing the file written shows it anew.
+    void salvataggioNelleRighe_data()
+    {
+        QTest::addColumn<QString>("nome"); // "" saves over the file opened
+        QTest::addColumn<bool>("modificata");
+        QTest::newRow("con un altro nome") << QStringLiteral("orso nuovo.ico") << true;
+        QTest::newRow("sullo stesso file") << QString() << false;
+    }
+    void salvataggioNelleRighe()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, modificata);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        RigheInProgetto(banco, {QStringLiteral("ORSO"), QStringLiteral("ALA"), QStringLiteral("ORA")});
+        // An icon for the first and the third line, a picture of its own for the second.
+        const QString icona = banco.stato.CartellaIcone + QStringLiteral("orso.ico");
+        QImage chiara(32, 32, QImage::Format_RGB32);
+        chiara.fill(Qt::white);
+        QVERIFY(chiara.save(icona));
+        for (int k : {0, 2}) {
+            QVERIFY(form.CaricaImmagineRiga(k, icona));
+        }
+        QVERIFY(form.CaricaImmagineRiga(1, form.Image1[1]->percorso));
+        banco.stato.SchedaModificata = false;
+
+        form.Image1_MouseUp(0, Qt::LeftButton, 2);
+        FrmEdit *editor = &form.Pixelotto().Editor();
+        QCOMPARE(editor->NomeFile(), icona);
+        QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("OptTool4")), Qt::LeftButton);
+        QWidget *vista = editor->findChild<QWidget *>(QStringLiteral("picContainer"));
+        QTest::mouseClick(editor->windowHandle(), Qt::LeftButton, {}, vista->mapTo(editor, QPoint(5, 5)));
+        const QString salvata = nome.isEmpty() ? icona : banco.stato.CartellaIcone + nome;
+        if (nome.isEmpty()) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            QTest::keyClick(editor->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            banco.piattaforma.file.enqueue(SceltaFile{salvata, 0});
+            const QList<QAction *> azioni = editor->findChildren<QAction *>();
+            (*std::find_if(azioni.begin(), azioni.end(),
+                           [](const QAction *a) { return a->text() == QStringLiteral("Salva con &nome..."); }))->trigger();
+        }
+        QVERIFY2(banco.piattaforma.Messaggi().isEmpty(), qPrintable(banco.piattaforma.Messaggi().join(u'\n')));
+        const auto nera = [&form](int k) { return form.Image1[k]->Immagine().pixelColor(16, 16) == QColor(Qt::black); };
+        QCOMPARE(form.Image1[0]->percorso, salvata);
+        QVERIFY(nera(0));
+        QVERIFY(!nera(1));
+        // The third line shows the file written only when that is its own.
+        QCOMPARE(nera(2), nome.isEmpty());
+        QCOMPARE(form.Image1[2]->percorso, icona);
+        QCOMPARE(banco.stato.SchedaModificata, modificata);
     }
 
     void impostazioniDiPixelottoAllaTerzaPagina()

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "cards/immaginariga.h"
+#include "support/immaginiprova.h"
 
 namespace {
 // Red on the left half, blue on the right, so a reduced copy can be told from garbage.
@@ -82,6 +83,23 @@ private slots:
         const QColor sinistra = immagine.Immagine().pixelColor(girata ? QPoint(w / 2, h / 4) : QPoint(w / 4, h / 2));
         const QColor destra = immagine.Immagine().pixelColor(girata ? QPoint(w / 2, h * 3 / 4) : QPoint(w * 3 / 4, h / 2));
         QVERIFY2(qGray(sinistra.rgb()) > qGray(destra.rgb()) + 20, qPrintable(sinistra.name() + u' ' + destra.name()));
+    }
+
+    // A picture with a palette is reduced as its full-colour copy is, not speckled with colours
+    // dithered back into a palette.
+    void TavolozzaRidottaPulita()
+    {
+        const QImage tavolozza = TavolozzaSparsa({320, 240});
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("tavolozza.bmp"));
+        const QString pieno = cartella.filePath(QStringLiteral("pieno.bmp"));
+        QVERIFY(tavolozza.save(percorso) && tavolozza.convertToFormat(QImage::Format_RGB32).save(pieno));
+        QWidget riga;
+        riga.resize(700, 20);
+        ImmagineRiga ridotta(&riga), attesa(&riga);
+        QVERIFY(ridotta.Carica(percorso) && attesa.Carica(pieno));
+        QCOMPARE(ridotta.Immagine().size(), QSize(200, 150));
+        QVERIFY(DifferenzaMassima(ridotta.Immagine(), attesa.Immagine()) <= 2);
     }
 
     // A metafile is a line picture too, drawn straight at the size kept.

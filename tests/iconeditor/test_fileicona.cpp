@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/contenutofile.h"
+#include "support/immaginiprova.h"
 #include "support/limitefile.h"
 
 #include "iconeditor/fileicona.h"
@@ -254,39 +255,50 @@ private slots:
         QCOMPARE(lettura.icona, attesa);
     }
 
-    // Of several images the 32 x 32 one is read, else the first; what lies beyond 32 x 32 is
-    // cut, and a smaller icon leaves the rest transparent.
+    // Of several images the 32 x 32 one with the most colours is read as it is; without one,
+    // the largest image is fitted, as any other picture would be.
     void SceltaDellImmagine_data()
     {
         QTest::addColumn<QList<int>>("lati");
+        QTest::addColumn<QList<bool>>("tinteUnite"); // an image of two colours only
         QTest::addColumn<int>("scelta");
-        QTest::newRow("16 e 32") << QList<int>{16, 32} << 1;
-        QTest::newRow("48, 32 e 16") << QList<int>{48, 32, 16} << 1;
-        QTest::newRow("48 e 16") << QList<int>{48, 16} << 0;
-        QTest::newRow("16 e 48") << QList<int>{16, 48} << 0;
-        QTest::newRow("solo 48") << QList<int>{48} << 0;
-        QTest::newRow("solo 20") << QList<int>{20} << 0;
+        QTest::newRow("16 e 32") << QList<int>{16, 32} << QList<bool>{false, false} << 1;
+        QTest::newRow("48, 32 e 16") << QList<int>{48, 32, 16} << QList<bool>{false, false, false} << 1;
+        QTest::newRow("32 povera e 32 ricca") << QList<int>{32, 32} << QList<bool>{true, false} << 1;
+        QTest::newRow("32 ricca e 32 povera") << QList<int>{32, 32, 48} << QList<bool>{false, true, false} << 0;
+        QTest::newRow("48 e 16") << QList<int>{48, 16} << QList<bool>{false, false} << 0;
+        QTest::newRow("16 e 48") << QList<int>{16, 48} << QList<bool>{false, false} << 1;
+        QTest::newRow("solo 48") << QList<int>{48} << QList<bool>{false} << 0;
+        QTest::newRow("solo 20") << QList<int>{20} << QList<bool>{false} << 0;
     }
 
     void SceltaDellImmagine()
     {
         QFETCH(QList<int>, lati);
+        QFETCH(QList<bool>, tinteUnite);
         QFETCH(int, scelta);
-        QList<QByteArray> singole;
-        for (int i = 0; i < lati.size(); ++i)
-            singole.append(DatiIco(ConTrasparenti(Motivo({lati[i], lati[i]}, 40 * i)), Trasparente));
         QTemporaryDir cartella;
         QVERIFY(cartella.isValid());
+        QList<QByteArray> singole;
+        QImage immagineScelta;
+        for (int i = 0; i < lati.size(); ++i) {
+            QImage immagine = ConTrasparenti(Motivo({lati[i], lati[i]}, 40 * i));
+            if (tinteUnite[i])
+                immagine.fill(qRgb(0, 0, 40 * i));
+            singole.append(DatiIco(immagine, Trasparente));
+            if (i == scelta)
+                immagineScelta = immagine;
+        }
         const QString percorso = cartella.filePath(QStringLiteral("multipla.ico"));
         ScriviFile(percorso, IcoMultipla(singole));
 
-        QImage attesa(32, 32, QImage::Format_RGB32);
-        attesa.fill(Qrgb(Trasparente));
-        const QImage immagineScelta = ConTrasparenti(Motivo({lati[scelta], lati[scelta]}, 40 * scelta));
-        for (int y = 0; y < std::min(32, immagineScelta.height()); ++y)
-            for (int x = 0; x < std::min(32, immagineScelta.width()); ++x)
-                attesa.setPixel(x, y, immagineScelta.pixel(x, y));
-
+        QImage attesa = immagineScelta;
+        if (immagineScelta.size() != QSize(32, 32)) {
+            const QString sola = cartella.filePath(QStringLiteral("sola.ico"));
+            ScriviFile(sola, DatiIco(immagineScelta, Trasparente));
+            attesa = AdattaFileInIcona(sola, Trasparente).icona;
+            QVERIFY(!attesa.isNull());
+        }
         const LetturaIcona lettura = LeggiIcona(percorso, Trasparente);
         QCOMPARE(lettura.errore, QString());
         QCOMPARE(lettura.icona, attesa);
@@ -334,6 +346,32 @@ private slots:
             for (int x = 0; x < 32; ++x)
                 if (lettura.icona.pixel(x, y) != quadranti[(y >= 16 ? 2 : 0) + (x >= 16 ? 1 : 0)])
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3").arg(x).arg(y).arg(lettura.icona.pixel(x, y), 8, 16)));
+    }
+
+    // A picture with a palette fits as its full-colour copy does, not speckled with colours
+    // dithered back into a palette.
+    void AdattaUnaTavolozza_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("bitmap a 8 bit") << "tavolozza.bmp";
+        QTest::newRow("PNG a tavolozza") << "tavolozza.png";
+    }
+
+    void AdattaUnaTavolozza()
+    {
+        QFETCH(QString, nome);
+        const QImage tavolozza = TavolozzaSparsa({320, 240});
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString percorso = cartella.filePath(nome), pieno = cartella.filePath(QStringLiteral("pieno.bmp"));
+        QVERIFY(tavolozza.save(percorso));
+        QCOMPARE(QImage(percorso).format(), QImage::Format_Indexed8);
+        QVERIFY(tavolozza.convertToFormat(QImage::Format_RGB32).save(pieno));
+
+        const QImage adattata = AdattaFileInIcona(percorso, Trasparente).icona;
+        const QImage attesa = AdattaFileInIcona(pieno, Trasparente).icona;
+        QVERIFY(!adattata.isNull() && !attesa.isNull());
+        QVERIFY(DifferenzaMassima(adattata, attesa) <= 2);
     }
 
     // A metafile fits the square as any picture does.

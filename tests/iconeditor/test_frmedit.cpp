@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -13,9 +14,12 @@
 
 #include "app/statodisegno.h"
 #include "app/wrini.h"
+#include "iconeditor/fileicona.h"
 #include "iconeditor/frmedit.h"
+#include "iconeditor/testiicona.h"
 #include "iconeditor/vistaicona.h"
 #include "model/statoprogramma.h"
+#include "support/contenutofile.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
@@ -188,17 +192,22 @@ private slots:
         QCOMPARE(banco.Pixel({0, 1}), banco.stato.ColoreTrasparente);
     }
 
+    // The file written holds what its extension says, whatever filter was left selected.
     void salvaERiapri_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("filtro");
-        QTest::newRow("ico") << QStringLiteral("prova.ico") << 0;
-        QTest::newRow("bmp") << QStringLiteral("prova.bmp") << 1;
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("ico") << QStringLiteral("prova.ico") << 0 << false;
+        QTest::newRow("bmp") << QStringLiteral("prova.bmp") << 1 << true;
+        QTest::newRow("ico col filtro bitmap") << QStringLiteral("prova.ico") << 1 << false;
+        QTest::newRow("bmp col filtro icone") << QStringLiteral("prova.BMP") << 0 << true;
     }
     void salvaERiapri()
     {
         QFETCH(QString, nome);
         QFETCH(int, filtro);
+        QFETCH(bool, bitmap);
         Banco banco;
         banco.Strumento(Strumento::Rettangolo);
         banco.Gesto({{1, 1}, {20, 10}}, Qt::LeftButton, Qt::ControlModifier);
@@ -208,23 +217,100 @@ private slots:
         const QString percorso = banco.cartella.filePath(nome);
         banco.piattaforma.file.enqueue(SceltaFile{percorso, filtro});
         banco.Voce(QStringLiteral("Salva con &nome..."))->trigger();
-        QVERIFY(QFileInfo::exists(percorso));
+        QFile scritto(percorso);
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        const QByteArray testa = scritto.read(4);
+        QVERIFY(bitmap ? testa.startsWith("BM") : testa == QByteArray::fromHex("00000100"));
         QVERIFY(!banco.finestra->Editor().IconaModificata());
         QCOMPARE(banco.Controllo<QLabel>(QStringLiteral("pannello4"))->text(), nome);
 
         banco.Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
         QVERIFY(banco.piattaforma.Messaggi().isEmpty());
         QVERIFY(banco.finestra->Editor().IconaVuota());
-        if (filtro == 0)
+        if (!bitmap)
             banco.finestra->CaricaIcona(QLatin1Char('"') + percorso + QLatin1Char('"'));
         else
             banco.finestra->CaricaImmagine(percorso);
         QVERIFY2(banco.piattaforma.Messaggi().isEmpty(), qPrintable(banco.piattaforma.Messaggi().join(u'\n')));
         PixelIcona atteso = disegno;
-        if (filtro == 1)
+        if (bitmap)
             std::replace(atteso.begin(), atteso.end(), banco.stato.ColoreTrasparente, banco.stato.SfondoBmp);
         QVERIFY(banco.finestra->Editor().Raster().Pixel() == atteso);
         QCOMPARE(banco.finestra->NomeFile(), percorso);
+    }
+
+    // "Sì" and then a save cancelled or failed keeps the icon: the new icon, the opening or the
+    // close that asked does not happen.
+    void siSenzaSalvataggio_data()
+    {
+        QTest::addColumn<bool>("fallito");
+        QTest::addColumn<int>("azione"); // 0 new icon, 1 open, 2 close
+        for (int azione : {0, 1, 2}) {
+            QTest::addRow("annullato %d", azione) << false << azione;
+            QTest::addRow("fallito %d", azione) << true << azione;
+        }
+    }
+    void siSenzaSalvataggio()
+    {
+        QFETCH(bool, fallito);
+        QFETCH(int, azione);
+        Banco banco;
+        const QString altra = banco.cartella.filePath(QStringLiteral("altra.ico"));
+        QVERIFY(SalvaIcona(altra, QImage(32, 32, QImage::Format_RGB32), TipoSalvataggio::Icona, 0, 0) == std::nullopt);
+        banco.Gesto({{4, 4}});
+        banco.piattaforma.risposte.enqueue(Risposta::Si);
+        if (fallito)
+            banco.piattaforma.file.enqueue(SceltaFile{banco.cartella.filePath(QStringLiteral("manca/prova.ico")), 0});
+        else
+            banco.piattaforma.file.enqueue(std::nullopt);
+        if (azione == 0)
+            banco.Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
+        else if (azione == 1)
+            banco.finestra->CaricaIcona(altra);
+        else
+            QVERIFY(!banco.finestra->close());
+        QVERIFY(banco.finestra && banco.finestra->isVisible());
+        QCOMPARE(banco.Pixel({4, 4}), Nero);
+        QVERIFY(banco.finestra->Editor().IconaModificata());
+        QCOMPARE(banco.finestra->NomeFile(), QString());
+        QCOMPARE(banco.piattaforma.Messaggi().size(), fallito ? 2 : 1);
+    }
+
+    // Ctrl+S writes the file opened only when it is an icon or a bitmap; any other picture is
+    // saved under a name the teacher gives.
+    void salvataggioRapido_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("chiede");
+        QTest::newRow("icona") << QStringLiteral("sole.ico") << false;
+        QTest::newRow("bitmap") << QStringLiteral("cavallo.bmp") << false;
+        QTest::newRow("png") << QStringLiteral("sole.png") << true;
+        QTest::newRow("cursore") << QStringLiteral("horse.cur") << true;
+        QTest::newRow("punto finale") << QStringLiteral("prova.") << true;
+    }
+    void salvataggioRapido()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, chiede);
+        Banco banco;
+        const QString percorso = banco.cartella.filePath(nome);
+        QImage immagine(48, 40, QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QVERIFY(immagine.save(percorso, nome.endsWith(u"cur") ? "ICO" : nome.endsWith(u'.') ? "PNG" : nullptr));
+        const QByteArray prima = Contenuto(percorso);
+        if (nome.endsWith(u".ico"))
+            banco.finestra->CaricaIcona(percorso);
+        else
+            banco.finestra->CaricaImmagine(percorso);
+        QVERIFY2(banco.piattaforma.Messaggi().isEmpty(), qPrintable(banco.piattaforma.Messaggi().join(u'\n')));
+        const QStringList prima1 = QDir(banco.cartella.path()).entryList(QDir::Files);
+        banco.Gesto({{1, 1}});
+        banco.piattaforma.file.enqueue(std::nullopt);
+        QTest::keyClick(banco.finestra->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), chiede ? 1 : 0);
+        QCOMPARE(QDir(banco.cartella.path()).entryList(QDir::Files), prima1);
+        QCOMPARE(Contenuto(percorso) == prima, chiede);
+        QCOMPARE(banco.finestra->Editor().IconaModificata(), chiede);
     }
 
     void chiusuraConModifiche()
@@ -289,6 +375,7 @@ private slots:
         QTest::addColumn<int>("neri");
         QTest::newRow("icona") << QStringLiteral("sole.ICO") << QString() << 1;
         QTest::newRow("immagine") << QStringLiteral("sole.bmp") << QString() << 1024;
+        QTest::newRow("png") << QStringLiteral("sole.png") << QString() << 1024;
         QTest::newRow("testo") << QStringLiteral("note.txt") << QStringLiteral("Tipo file non supportato||avviso") << 0;
     }
     void rilascio()
@@ -343,8 +430,33 @@ private slots:
         banco.piattaforma.risposte.enqueue(Risposta::Si);
         banco.Voce(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"))->trigger();
         QVERIFY(banco.piattaforma.pagineStampate.isEmpty());
-        QVERIFY(QFileInfo(banco.cartella.filePath(QStringLiteral("Griglia.pdf"))).size() > 0);
+        const QString pdf = banco.cartella.filePath(QStringLiteral("Griglia.pdf"));
+        QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 2);
+
+        // On the 600-dpi page "Titolo" stands in its box at 12 points, as on the screen:
+        // letters about 3 mm high, not scaled twice.
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) non è installato");
+        constexpr double PixelPerMm = 100 / 25.4;
+        const QString png = banco.cartella.filePath(QStringLiteral("griglia"));
+        QCOMPARE(QProcess::execute(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, png}), 0);
+        const QImage pagina(png + QStringLiteral(".png"));
+        QVERIFY(!pagina.isNull());
+        // The box's inside, in millimetres from the page's corner: the margin, then 96-dpi pixels.
+        const auto mm = [](double pixel) { return 5 + pixel * 25.4 / 96; };
+        const QRect casella(QPoint(int(mm(557) * PixelPerMm), int(mm(42) * PixelPerMm)),
+                            QPoint(int(mm(733) * PixelPerMm), int(mm(98) * PixelPerMm)));
+        int alto = pagina.height(), basso = -1;
+        for (int y = casella.top(); y <= casella.bottom(); ++y)
+            for (int x = casella.left(); x <= casella.right(); ++x)
+                if (qGray(pagina.pixel(x, y)) < 128) {
+                    alto = std::min(alto, y);
+                    basso = std::max(basso, y);
+                }
+        const double altezzaMm = (basso - alto + 1) / PixelPerMm;
+        QVERIFY2(altezzaMm > 2 && altezzaMm < 4.5, qPrintable(QString::number(altezzaMm)));
     }
 
     // The wait pointer covers the reading or writing only: a failure is told with the normal one.
@@ -405,6 +517,134 @@ private slots:
         QCOMPARE(qAlpha(puntatore.pixel(4, 3)), 0);
         QTest::mouseRelease(reale, Qt::LeftButton);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The tool the editor shows is the one it draws with, whatever the drawing board chose,
+    // and choosing one here leaves the drawing board's alone.
+    void strumentoProprio()
+    {
+        Banco banco;
+        banco.stato.StrumentoCorrente = Strumento::Aerografo;
+        banco.finestra->close();
+        QTRY_VERIFY(banco.finestra.isNull());
+        banco.Apri();
+        QVERIFY(banco.Controllo<QToolButton>(QStringLiteral("OptTool0"))->isChecked());
+        banco.Gesto({{6, 6}});
+        QCOMPARE(banco.Pixel({6, 6}), Nero);
+        banco.Strumento(Strumento::Secchiello);
+        QCOMPARE(banco.stato.StrumentoCorrente, int(Strumento::Aerografo));
+    }
+
+    // A held key acts once, when let go; so does a held menu shortcut.
+    void tastiTenuti()
+    {
+        Banco banco;
+        QVERIFY(QTest::qWaitForWindowActive(banco.finestra));
+        banco.Gesto({{3, 3}});
+        QWindow *w = banco.finestra->windowHandle();
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent ripetuto(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(banco.Vista(), &ripetuto);
+            QTest::simulateEvent(w, true, Qt::Key_O, Qt::ControlModifier, QString(), true);
+        }
+        QCOMPARE(banco.Pixel({3, 3}), Nero);
+        QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), 2);
+        banco.TastoRilasciato(Qt::Key_Left);
+        QCOMPARE(banco.Pixel({2, 3}), Nero);
+        QTest::simulateEvent(w, true, Qt::Key_O, Qt::ControlModifier, QString(), false);
+        QCOMPARE(banco.Pixel({29, 3}), Nero);
+        QCOMPARE(banco.Quanti(Nero), 1);
+        QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), 4);
+    }
+
+    // Escape drops a line, rectangle or ellipse being drawn; the release then draws nothing.
+    void escAnnullaLaForma_data()
+    {
+        QTest::addColumn<int>("strumento");
+        QTest::newRow("linea") << int(Strumento::Linea);
+        QTest::newRow("quadrato") << int(Strumento::Rettangolo);
+        QTest::newRow("cerchio") << int(Strumento::Ellisse);
+    }
+    void escAnnullaLaForma()
+    {
+        QFETCH(int, strumento);
+        Banco banco;
+        banco.Strumento(strumento);
+        QWindow *w = banco.finestra->windowHandle();
+        QTest::mousePress(w, Qt::LeftButton, {}, banco.InFinestra({2, 2}));
+        QTest::mouseMove(w, banco.InFinestra({20, 12}));
+        banco.TastoRilasciato(Qt::Key_Escape);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, banco.InFinestra({20, 12}));
+        QCOMPARE(banco.Quanti(banco.stato.ColoreTrasparente), 1024);
+        QVERIFY(!banco.finestra->Editor().Storia().UndoPossibile());
+        QVERIFY(!banco.finestra->Editor().IconaModificata());
+        QCOMPARE(banco.Controllo<QLabel>(QStringLiteral("pannello2"))->text(), QString());
+    }
+
+    // After the transparent colour changes, clearing, the eraser and undo all give the new one.
+    void nuovoTrasparente_data()
+    {
+        QTest::addColumn<int>("azione"); // 0 "Cancella", 1 the eraser, 2 undo to the blank icon
+        QTest::newRow("cancella") << 0;
+        QTest::newRow("gomma") << 1;
+        QTest::newRow("undo") << 2;
+    }
+    void nuovoTrasparente()
+    {
+        QFETCH(int, azione);
+        Banco banco;
+        banco.Strumento(Strumento::Secchiello);
+        banco.Gesto({{0, 0}});
+        banco.Strumento(Strumento::Gomma);
+        const Colore nuovo = RGB(10, 200, 30);
+        connect(banco.finestra, &FrmEdit::ImpostazioniRichieste, this, [&banco, nuovo] { banco.stato.ColoreTrasparente = nuovo; });
+        banco.Voce(QStringLiteral("Setting..."))->trigger();
+        if (azione == 0) {
+            banco.Voce(QStringLiteral("Cancella"))->trigger();
+            QCOMPARE(banco.Quanti(nuovo), 1024);
+        } else if (azione == 1) {
+            banco.Gesto({{10, 10}});
+            QCOMPARE(banco.Quanti(nuovo), 4);
+        } else {
+            banco.TastoRilasciato(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(banco.Quanti(nuovo), 1024);
+        }
+    }
+
+    // The status bar shows its texts whole; a long file name is shortened in its middle.
+    void barraDiStato()
+    {
+        Banco banco;
+        banco.Controllo<QToolButton>(QStringLiteral("OptTool0"))->click();
+        banco.Gesto({{5, 5}}, Qt::RightButton);
+        QTest::mouseMove(banco.finestra->windowHandle(), banco.InFinestra({6, 5}));
+        QTest::mouseMove(banco.finestra->windowHandle(), banco.InFinestra({5, 5}));
+        auto *colore = banco.Controllo<QLabel>(QStringLiteral("pannello3"));
+        QCOMPARE(colore->text(), QStringLiteral("RGB(255,255,255)"));
+        QVERIFY(colore->fontMetrics().horizontalAdvance(colore->text()) <= colore->contentsRect().width());
+
+        const QString lungo = banco.cartella.filePath(QStringLiteral("un nome di file molto lungo per una icona.png"));
+        QImage immagine(8, 8, QImage::Format_RGB32);
+        immagine.fill(Qt::blue);
+        QVERIFY(immagine.save(lungo));
+        banco.piattaforma.risposte.enqueue(Risposta::No);
+        banco.finestra->CaricaImmagine(lungo);
+        auto *nome = banco.Controllo<QLabel>(QStringLiteral("pannello4"));
+        QVERIFY(nome->text().startsWith(QStringLiteral("un ")) && nome->text().contains(QChar(0x2026))
+                && nome->text().endsWith(QStringLiteral(".png")));
+        QVERIFY(nome->fontMetrics().horizontalAdvance(nome->text()) <= nome->contentsRect().width());
+        QCOMPARE(nome->toolTip(), QDir::toNativeSeparators(lungo));
+    }
+
+    // "Adatta immagine" offers every picture the program reads.
+    void adattaOgniImmagine()
+    {
+        Banco banco;
+        banco.Voce(QStringLiteral("Adatta &immagine"))->trigger();
+        QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+        const QStringList maschere = banco.piattaforma.dialoghiFile.first().filtri.first().maschere.join(u';').split(u';');
+        for (const char *maschera : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.ico", "*.cur", "*.wmf"})
+            QVERIFY2(maschere.contains(QLatin1String(maschera)), maschera);
     }
 
     void impostazioniRicolorano()

@@ -14,6 +14,8 @@ private slots:
     void nomeFile();
     void salvataggioRapido_data();
     void salvataggioRapido();
+    void tipoSalvaConNome_data();
+    void tipoSalvaConNome();
     void rilascio_data();
     void rilascio();
     void chiediSalvataggio_data();
@@ -77,9 +79,13 @@ void TestTestiIcona::salvataggioRapido_data()
     QTest::addColumn<int>("tipo");
     QTest::newRow("nuova") << "" << true << "" << 0;
     QTest::newRow("icona maiuscola") << "C:\\x.ICO" << false << "C:\\x.ICO" << int(TipoSalvataggio::Icona);
-    QTest::newRow("jpg accanto") << "C:\\Disegni\\sole.jpg" << false << "C:\\Disegni\\sole.bmp" << int(TipoSalvataggio::Bitmap);
-    QTest::newRow("tre lettere soltanto") << "/tmp/foto.jpeg" << false << "/tmp/foto.jbmp" << int(TipoSalvataggio::Bitmap);
-    QTest::newRow("bitmap") << "/tmp/casa.bmp" << false << "/tmp/casa.bmp" << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("bitmap") << "/tmp/casa.Bmp" << false << "/tmp/casa.Bmp" << int(TipoSalvataggio::Bitmap);
+    // Any other picture is the teacher's own: it is never written over, nor one beside it.
+    QTest::newRow("jpg") << "C:\\Disegni\\sole.jpg" << true << "" << 0;
+    QTest::newRow("cur") << "/tmp/horse.cur" << true << "" << 0;
+    QTest::newRow("png") << "/tmp/sole.png" << true << "" << 0;
+    QTest::newRow("punto finale") << "/tmp/prova." << true << "" << 0;
+    QTest::newRow("ico senza punto") << "/tmp/radico" << true << "" << 0;
 }
 
 void TestTestiIcona::salvataggioRapido()
@@ -94,6 +100,28 @@ void TestTestiIcona::salvataggioRapido()
         QCOMPARE(*esito, (SalvataggioRapido{percorso, tipo}));
 }
 
+void TestTestiIcona::tipoSalvaConNome_data()
+{
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<int>("filtro");
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("icona, filtro icone") << "/a/sole.ico" << 1 << int(TipoSalvataggio::Icona);
+    QTest::newRow("bitmap, filtro bitmap") << "/a/sole.bmp" << 2 << int(TipoSalvataggio::Bitmap);
+    // The extension decides, so an icon file never holds a bitmap.
+    QTest::newRow("icona, filtro bitmap") << "/a/sole.ICO" << 2 << int(TipoSalvataggio::Icona);
+    QTest::newRow("bitmap, filtro icone") << "/a/sole.bmp" << 1 << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("altro nome, filtro bitmap") << "/a/sole.x" << 2 << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("altro nome, filtro icone") << "/a/sole" << 1 << int(TipoSalvataggio::Icona);
+}
+
+void TestTestiIcona::tipoSalvaConNome()
+{
+    QFETCH(QString, percorso);
+    QFETCH(int, filtro);
+    QFETCH(int, tipo);
+    QCOMPARE(TipoSalvaConNome(percorso, filtro), tipo);
+}
+
 void TestTestiIcona::rilascio_data()
 {
     QTest::addColumn<QStringList>("file");
@@ -105,7 +133,9 @@ void TestTestiIcona::rilascio_data()
     QTest::newRow("gif") << QStringList{"x.gif"} << AzioneRilascio::CaricaImmagine;
     QTest::newRow("wmf") << QStringList{"x.wmf"} << AzioneRilascio::CaricaImmagine;
     QTest::newRow("testo") << QStringList{"/a/testo.txt", "/a/b.ico"} << AzioneRilascio::NonSupportato;
-    QTest::newRow("png") << QStringList{"/a/b.png"} << AzioneRilascio::NonSupportato;
+    QTest::newRow("png") << QStringList{"/a/b.png"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("cur") << QStringList{"/a/b.CUR"} << AzioneRilascio::CaricaImmagine;
+    QTest::newRow("senza estensione") << QStringList{"/a/png"} << AzioneRilascio::NonSupportato;
     QTest::newRow("niente") << QStringList{} << AzioneRilascio::Nessuna;
 }
 
@@ -121,15 +151,17 @@ void TestTestiIcona::chiediSalvataggio_data()
     QTest::addColumn<bool>("disegnata");
     QTest::addColumn<bool>("modificata");
     QTest::addColumn<Risposta>("risposta");
+    QTest::addColumn<bool>("salvata"); // what the save as gives, when asked
     QTest::addColumn<bool>("chiede");
     QTest::addColumn<bool>("salva");
     QTest::addColumn<bool>("prosegue");
     QTest::addColumn<bool>("modificataDopo");
-    QTest::newRow("non modificata") << true << false << Risposta::Annulla << false << false << true << false;
-    QTest::newRow("tutta trasparente") << false << true << Risposta::Annulla << false << false << true << true;
-    QTest::newRow("si") << true << true << Risposta::Si << true << true << true << false;
-    QTest::newRow("no") << true << true << Risposta::No << true << false << true << false;
-    QTest::newRow("annulla") << true << true << Risposta::Annulla << true << false << false << true;
+    QTest::newRow("non modificata") << true << false << Risposta::Annulla << true << false << false << true << false;
+    QTest::newRow("tutta trasparente") << false << true << Risposta::Annulla << true << false << false << true << true;
+    QTest::newRow("si") << true << true << Risposta::Si << true << true << true << true << false;
+    QTest::newRow("si, salvataggio mancato") << true << true << Risposta::Si << false << true << true << false << true;
+    QTest::newRow("no") << true << true << Risposta::No << true << true << false << true << false;
+    QTest::newRow("annulla") << true << true << Risposta::Annulla << true << true << false << false << true;
 }
 
 void TestTestiIcona::chiediSalvataggio()
@@ -137,6 +169,7 @@ void TestTestiIcona::chiediSalvataggio()
     QFETCH(bool, disegnata);
     QFETCH(bool, modificata);
     QFETCH(Risposta, risposta);
+    QFETCH(bool, salvata);
     QFETCH(bool, chiede);
     QFETCH(bool, salva);
     QFETCH(bool, prosegue);
@@ -149,7 +182,11 @@ void TestTestiIcona::chiediSalvataggio()
     FakePiattaforma piattaforma;
     piattaforma.risposte.enqueue(risposta);
     int salvataggi = 0;
-    QCOMPARE(ChiediSalvataggio(piattaforma, pixel, stato.ColoreTrasparente, modificata, [&] { ++salvataggi; }), prosegue);
+    QCOMPARE(ChiediSalvataggio(piattaforma, pixel, stato.ColoreTrasparente, modificata, [&] {
+                 ++salvataggi;
+                 return salvata;
+             }),
+             prosegue);
     QCOMPARE(salvataggi, salva ? 1 : 0);
     QCOMPARE(modificata, modificataDopo);
     QCOMPARE(piattaforma.Messaggi().size(), chiede ? 1 : 0);

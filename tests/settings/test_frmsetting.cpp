@@ -164,6 +164,36 @@ private slots:
         QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
     }
 
+    // While "Ca&suale" is ticked the letter colour's link does nothing and shows grey, after a
+    // page change and after another link's chooser too.
+    void coloreCarattereSpentoSeCasuale()
+    {
+        Banco b;
+        const auto scuro = [&b] {
+            const QImage immagine = b.Controllo<>("Label1_1")->grab().toImage();
+            int minimo = 255;
+            for (int y = 0; y < immagine.height(); ++y)
+                for (int x = 0; x < immagine.width(); ++x)
+                    minimo = std::min(minimo, qGray(immagine.pixel(x, y)));
+            return minimo;
+        };
+        b.piattaforma.colori << RossoPieno << VerdePieno << RossoPieno;
+        b.Premi("Label1_0");
+        b.PremiTab(QPoint(80, 10));
+        b.PremiTab(QPoint(20, 10));
+        QCOMPARE(b.Pagina(), 1);
+        b.Premi("Label1_1");
+        QCOMPARE(b.piattaforma.DiTipo(QStringLiteral("ScegliColore")).size(), 1);
+        QVERIFY(scuro() > 64);
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Testata.Colori.ColoreCarattere, -1);
+        // Once the letters have a colour of their own, the link chooses it and reads black.
+        b.Controllo<QCheckBox>("Check2")->click();
+        b.Premi("Label1_1");
+        QCOMPARE(b.piattaforma.DiTipo(QStringLiteral("ScegliColore")).size(), 2);
+        QVERIFY(scuro() < 64);
+    }
+
     void casualeTolto()
     {
         Banco b;
@@ -294,6 +324,10 @@ private slots:
         QCOMPARE(colore("Label1_0"), QColor(0, 0, 255));
         sopra("Label1_4");
         QCOMPARE(colore("Label1_4"), QColor(0, 0, 255));
+        // A check box too, however the pointer moves on it.
+        sopra("Check3");
+        QTest::mouseMove(b.dialogo->windowHandle(), b.Controllo<>("Check3")->mapTo(b.dialogo.get(), QPoint(40, 8)));
+        QCOMPARE(colore("Check3"), QColor(0, 0, 255));
         QTest::mouseMove(b.dialogo->windowHandle(), b.Controllo<>("PicTab")->mapTo(b.dialogo.get(), QPoint(120, 110)));
         QCOMPARE(colore("Label1_0"), QColor(Qt::black));
         QCOMPARE(colore("Label1_4"), AQColor(ColoriScheda().ColoreTitolo));

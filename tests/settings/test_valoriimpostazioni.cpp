@@ -224,18 +224,42 @@ private slots:
         QCOMPARE(b.stato.SchedaModificata, segnata);
     }
 
-    // The animation flag is written at once, and the card stays marked after Annulla.
-    void animaSegnaSubito()
+    // The animation flag is written at once. The card is marked changed while a value its file
+    // stores differs from the opening one; a change taken back unmarks it, unless it was
+    // marked already.
+    void modificheRitirate_data()
     {
+        QTest::addColumn<bool>("giaModificata");
+        QTest::addColumn<QString>("passi"); // a: animation off, A: on, c: a colour, p: Applica, n: Annulla
+        QTest::addColumn<bool>("segnata");
+        QTest::newRow("anima spenta") << false << "a" << true;
+        QTest::newRow("anima spenta e riaccesa") << false << "aA" << false;
+        QTest::newRow("anima, applica, annulla") << false << "apn" << false;
+        QTest::newRow("colore applicato") << false << "cp" << true;
+        QTest::newRow("colore applicato e annullato") << false << "cpn" << false;
+        QTest::newRow("gia' modificata") << true << "aA" << true;
+        QTest::newRow("gia' modificata, annullata") << true << "cpn" << true;
+    }
+    void modificheRitirate()
+    {
+        QFETCH(bool, giaModificata);
+        QFETCH(QString, passi);
+        QFETCH(bool, segnata);
         Banco b;
+        b.stato.SchedaModificata = giaModificata;
         ValoriImpostazioni &v = b.Valori();
-        v.ImpostaAnima(false);
-        QCOMPARE(b.stato.Testata.AnimaApertura, false);
-        QVERIFY(b.stato.SchedaModificata);
-        v.Applica();
-        v.Annulla();
-        QCOMPARE(b.stato.Testata.AnimaApertura, true);
-        QVERIFY(b.stato.SchedaModificata);
+        b.piattaforma.colori.enqueue(RossoPieno);
+        for (QChar passo : passi) {
+            switch (passo.unicode()) {
+            case 'a': v.ImpostaAnima(false); break;
+            case 'A': v.ImpostaAnima(true); break;
+            case 'c': QVERIFY(v.ScegliColoreScheda(&ColoriScheda::SfondoRighe)); break;
+            case 'p': v.Applica(); break;
+            case 'n': v.Annulla(); break;
+            }
+        }
+        QCOMPARE(b.stato.Testata.AnimaApertura, !passi.endsWith(u'a'));
+        QCOMPARE(b.stato.SchedaModificata, segnata);
     }
 
     void proporzionateSubito()

@@ -1,4 +1,4 @@
-// Compiled into every target that links velumbo_app, so the WMF image plugin the library
+// Linked into every target that links velumbo_app, so the WMF image plugin the library
 // holds is linked and registered before main, and any QImageReader reads .wmf.
 
 #include <QtPlugin>

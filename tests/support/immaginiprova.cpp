@@ -1,0 +1,34 @@
+#include "support/immaginiprova.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstdlib>
+
+QImage TavolozzaSparsa(QSize dimensione)
+{
+    QRandomGenerator generatore(7);
+    QImage immagine(dimensione, QImage::Format_Indexed8);
+    QList<QRgb> colori;
+    for (int i = 0; i < 256; ++i)
+        colori.append(generatore.generate() | 0xFF000000);
+    immagine.setColorTable(colori);
+    for (int y = 0; y < dimensione.height(); ++y)
+        for (int x = 0; x < dimensione.width(); ++x)
+            immagine.setPixel(x, y, generatore.bounded(256));
+    return immagine;
+}
+
+int DifferenzaMassima(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return massima;
+}
