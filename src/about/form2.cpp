@@ -72,15 +72,14 @@ void Form2::keyPressEvent(QKeyEvent *evento)
 {
     // Swallowed, so that Esc or Enter going down does not close the window ahead of its release.
     evento->accept();
-    if (!evento->isAutoRepeat())
-        tastiPremuti.insert(evento->key());
+    tasti.Premuto(*evento);
 }
 
 void Form2::keyReleaseEvent(QKeyEvent *evento)
 {
-    // A held key repeats its release; only letting go counts, and only of a key pressed here:
-    // the last letter's key, still held when the window opened, must not close it at once.
-    if (!evento->isAutoRepeat() && tastiPremuti.remove(evento->key()))
+    // Only a key pressed here counts: the last letter's key, still held when the window opened,
+    // must not close it, however it repeats.
+    if (tasti.Rilasciato(*evento))
         Form_KeyUp();
 }
 

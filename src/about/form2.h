@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QSet>
+
+#include "app/tastitenuti.h"
 
 // The congratulations shown when the child has completed every word of a card: a speech
 // bubble and its cheerful speaker inside a blue frame. A click anywhere or the release of
@@ -23,5 +24,5 @@ private:
     void Form_Click();
     void Form_KeyUp();
 
-    QSet<int> tastiPremuti;
+    TastiTenuti tasti;
 };

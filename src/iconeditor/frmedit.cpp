@@ -507,11 +507,17 @@ bool FrmEdit::eventFilter(QObject *oggetto, QEvent *evento)
     return QMainWindow::eventFilter(oggetto, evento);
 }
 
+void FrmEdit::keyPressEvent(QKeyEvent *evento)
+{
+    tasti.Premuto(*evento);
+    QMainWindow::keyPressEvent(evento);
+}
+
 void FrmEdit::keyReleaseEvent(QKeyEvent *evento)
 {
-    // A held key acts once, when it is let go.
-    if (evento->isAutoRepeat()) {
-        evento->accept();
+    // A held key acts once.
+    if (!tasti.Rilasciato(*evento)) {
+        QMainWindow::keyReleaseEvent(evento);
         return;
     }
     const int modificatori = ValoreModificatori(evento->modifiers());

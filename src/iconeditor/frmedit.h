@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/colori.h"
+#include "app/tastitenuti.h"
 #include "iconeditor/editoricona.h"
 
 class PannelloIcona;
@@ -54,6 +55,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
     void keyReleaseEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
@@ -121,4 +123,5 @@ private:
     QAction *mnuGrid, *mnstatus, *mnSave, *mnuSave;
     std::array<QAction *, 8> mnflip{};
     bool cursoreIcona = false;
+    TastiTenuti tasti;
 };

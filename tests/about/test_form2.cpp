@@ -91,6 +91,31 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    // A key held since before the window opened repeats as X delivers it, as release and press
+    // pairs of one time that Qt now and then reports as real ones: none of them closes the
+    // window, nor does letting the key go. A key pressed afterwards does.
+    void tastoTenutoDaPrimaNonChiude()
+    {
+        Form2 form;
+        Apri(form);
+        const auto invia = [&form](QEvent::Type tipo, Qt::Key tasto, bool ripetuto, quint64 tempo) {
+            QKeyEvent evento(tipo, tasto, Qt::NoModifier, QString(), ripetuto);
+            evento.setTimestamp(tempo);
+            QCoreApplication::sendEvent(&form, &evento);
+        };
+        for (quint64 tempo : {100, 133, 166}) {
+            const bool segnato = tempo != 133; // the pairs Qt took for real ones
+            invia(QEvent::KeyRelease, Qt::Key_A, !segnato, tempo);
+            invia(QEvent::KeyPress, Qt::Key_A, !segnato, tempo);
+        }
+        invia(QEvent::KeyRelease, Qt::Key_A, false, 190);
+        QVERIFY(form.isVisible());
+        invia(QEvent::KeyPress, Qt::Key_B, false, 300);
+        QVERIFY(form.isVisible());
+        invia(QEvent::KeyRelease, Qt::Key_B, false, 380);
+        QVERIFY(!form.isVisible());
+    }
+
     void clicChiude_data()
     {
         QTest::addColumn<QRect>("figura"); // where a picture sits, or empty for the bare window

@@ -62,8 +62,10 @@ class TestFrmEdit : public QObject {
             QTest::mouseRelease(w, pulsante, modificatori, InFinestra(celle.last()));
         }
         void Strumento(int indice) { Controllo<QToolButton>(QStringLiteral("OptTool%1").arg(indice))->click(); }
+        // Pressed and let go: keys act on their release.
         void TastoRilasciato(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {})
         {
+            QTest::keyPress(Vista(), tasto, modificatori);
             QTest::keyRelease(Vista(), tasto, modificatori);
         }
         QAction *Voce(const QString &testo) const
@@ -535,26 +537,42 @@ private slots:
         QCOMPARE(banco.stato.StrumentoCorrente, int(Strumento::Aerografo));
     }
 
-    // A held key acts once, when let go; so does a held menu shortcut.
+    // A held key acts once, however X repeats it: as release and press pairs of one time, which
+    // Qt now and then reports as real ones. So does a held menu shortcut.
     void tastiTenuti()
     {
         Banco banco;
         QVERIFY(QTest::qWaitForWindowActive(banco.finestra));
         banco.Gesto({{3, 3}});
-        QWindow *w = banco.finestra->windowHandle();
-        for (int i = 0; i < 5; ++i) {
-            QKeyEvent ripetuto(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(banco.Vista(), &ripetuto);
-            QTest::simulateEvent(w, true, Qt::Key_O, Qt::ControlModifier, QString(), true);
-        }
+        const auto tenuto = [&banco](Qt::Key tasto, Qt::KeyboardModifiers modificatori, quint64 tempo) {
+            const auto invia = [&](QEvent::Type tipo, bool ripetuto, quint64 quando) {
+                QKeyEvent evento(tipo, tasto, modificatori, QString(), ripetuto);
+                evento.setTimestamp(quando);
+                QApplication::sendEvent(banco.Vista(), &evento);
+            };
+            invia(QEvent::KeyPress, false, tempo);
+            for (int i = 1; i <= 4; ++i) {
+                const bool segnato = i % 2 == 0; // the others Qt took for real ones
+                invia(QEvent::KeyRelease, segnato, tempo + 30 * i);
+                invia(QEvent::KeyPress, segnato, tempo + 30 * i);
+            }
+            invia(QEvent::KeyRelease, false, tempo + 200);
+        };
+        tenuto(Qt::Key_Left, Qt::NoModifier, 1000);
+        QCOMPARE(banco.Pixel({2, 3}), Nero);
+        QCOMPARE(banco.Quanti(Nero), 1);
+        QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), 3);
+        tenuto(Qt::Key_Z, Qt::ControlModifier, 2000);
         QCOMPARE(banco.Pixel({3, 3}), Nero);
         QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), 2);
-        banco.TastoRilasciato(Qt::Key_Left);
-        QCOMPARE(banco.Pixel({2, 3}), Nero);
+
+        QWindow *w = banco.finestra->windowHandle();
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(w, true, Qt::Key_O, Qt::ControlModifier, QString(), true);
+        QCOMPARE(banco.Pixel({3, 3}), Nero);
         QTest::simulateEvent(w, true, Qt::Key_O, Qt::ControlModifier, QString(), false);
-        QCOMPARE(banco.Pixel({29, 3}), Nero);
+        QCOMPARE(banco.Pixel({28, 3}), Nero);
         QCOMPARE(banco.Quanti(Nero), 1);
-        QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), 4);
     }
 
     // Escape drops a line, rectangle or ellipse being drawn; the release then draws nothing.
