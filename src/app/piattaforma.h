@@ -13,6 +13,7 @@
 
 class QDialog;
 class QPainter;
+class QWidget;
 
 #include "app/colori.h"
 
@@ -91,6 +92,10 @@ public:
     // Shows one of the program's own modal windows and returns its result.
     virtual int EseguiDialogo(QDialog &dialogo) = 0;
 
+    // The window the dialogs shown from now on belong to, whichever window is active; nullptr
+    // leaves it to the platform. Returns the one given before. Use DialoghiDi.
+    virtual QWidget *ImpostaFinestraDialoghi(QWidget *) { return nullptr; }
+
     virtual void CopiaImmagine(const QImage &immagine) = 0;
     virtual bool ApriIndirizzo(const QUrl &indirizzo) = 0;
 
@@ -128,4 +133,21 @@ protected:
     {
         return QStringLiteral("Non riesco a scrivere il file %1.").arg(percorso);
     }
+};
+
+// While it lives, the dialogs belong to the window given: a window that asks its own question
+// when another one is active has its question kept above itself.
+class DialoghiDi {
+public:
+    DialoghiDi(Piattaforma &piattaforma, QWidget *finestra)
+        : piattaforma(piattaforma), prima(piattaforma.ImpostaFinestraDialoghi(finestra))
+    {
+    }
+    ~DialoghiDi() { piattaforma.ImpostaFinestraDialoghi(prima); }
+    DialoghiDi(const DialoghiDi &) = delete;
+    DialoghiDi &operator=(const DialoghiDi &) = delete;
+
+private:
+    Piattaforma &piattaforma;
+    QWidget *prima;
 };

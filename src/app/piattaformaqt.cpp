@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QScreen>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,9 +18,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/filtrifile.h"
 #include "app/uscitaaudio.h"
@@ -81,7 +82,11 @@ void LasciaSpazioAlTitolo(QMessageBox &scatola)
         return;
     QFont grassetto = scatola.font();
     grassetto.setBold(true);
-    int larghezza = QFontMetrics(grassetto).horizontalAdvance(scatola.windowTitle()) + PiattaformaQt::MarginiTitolo;
+    // The window system shows the program's name after any other title.
+    QString titolo = scatola.windowTitle();
+    if (const QString programma = QGuiApplication::applicationDisplayName(); !titolo.contains(programma))
+        titolo += QStringLiteral(" \u2014 ") + programma;
+    int larghezza = QFontMetrics(grassetto).horizontalAdvance(titolo) + PiattaformaQt::MarginiTitolo;
     if (const QScreen *schermo = scatola.screen())
         larghezza = std::min(larghezza, schermo->availableGeometry().width());
     griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), griglia->rowCount(), 0, 1,
@@ -119,13 +124,20 @@ void PiattaformaQt::ImpostaProprietario(QWidget *finestra)
     proprietario = finestra;
 }
 
-// A dialog belongs to the window it was asked from: a modal dialog (the settings, say), or the
-// active window, such as the icon editor. So the window system keeps it above that window and
-// gives the keyboard back to it once the dialog closes.
+QWidget *PiattaformaQt::ImpostaFinestraDialoghi(QWidget *finestra)
+{
+    return std::exchange(finestraDialoghi, finestra).data();
+}
+
+// A dialog belongs to the window it was asked from: a modal dialog (the settings, say), the
+// window asking its own question, or the active window, such as the icon editor. So the window
+// system keeps it above that window and gives the keyboard back to it once the dialog closes.
 QWidget *PiattaformaQt::Proprietario() const
 {
     if (QWidget *modale = QApplication::activeModalWidget())
         return modale;
+    if (finestraDialoghi)
+        return finestraDialoghi;
     if (QWidget *attiva = QApplication::activeWindow())
         return attiva;
     return proprietario;

@@ -48,6 +48,7 @@ public:
     void BeepSistema() override;
     void Pronuncia(const QString &testo) override;
     int EseguiDialogo(QDialog &dialogo) override;
+    QWidget *ImpostaFinestraDialoghi(QWidget *finestra) override;
     void CopiaImmagine(const QImage &immagine) override;
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     QStringList Stampanti() override;
@@ -62,6 +63,7 @@ private:
 
     std::array<std::optional<FormatoWav>, 6> effetti;
     QPointer<QWidget> proprietario;
+    QPointer<QWidget> finestraDialoghi;
     QStringList cartelleAudio;
     // Looked up with the first sound; null when the plugin cannot be loaded.
     std::optional<UscitaAudio *> audio;

@@ -583,9 +583,10 @@ void FrmEdit::Redo()
 bool FrmEdit::ChiediSalvataggio()
 {
     bool modificata = editor.IconaModificata();
-    // The icon asked about is in sight, in front of the window that asks.
+    // The icon asked about is in sight, its question above it, whichever window asks.
     if (SalvataggioDaChiedere(editor.Raster().Pixel(), stato.ColoreTrasparente, modificata))
         MostraDavanti();
+    const DialoghiDi domandaNostra(piattaforma, this);
     const bool prosegui = ::ChiediSalvataggio(piattaforma, editor.Raster().Pixel(), stato.ColoreTrasparente, modificata,
                                               [this] { return SalvaConNome(); });
     editor.ImpostaModificata(modificata);

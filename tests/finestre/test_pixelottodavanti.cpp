@@ -60,6 +60,14 @@ class TestPixelottoDavanti : public QObject {
         const qsizetype sotto = pila.indexOf(programma->Finestra().winId()), sopra = pila.indexOf(editor->winId());
         return sotto >= 0 && sopra > sotto;
     }
+    // Where the card lies beside the editor, as the teacher clicks it.
+    void ClicSullaScheda()
+    {
+        const QPoint punto = Scheda().mapToGlobal(QPoint(20, Scheda().height() - 20));
+        QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(punto.x()), QString::number(punto.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(Attiva(), Scheda().winId());
+    }
     QAction *Voce(const QString &testo) const
     {
         for (QAction *voce : editor->findChildren<QAction *>())
@@ -122,6 +130,7 @@ private slots:
         QTest::newRow("adatta immagine") << QStringLiteral("Adatta &immagine") << true;
         QTest::newRow("setting") << QStringLiteral("Setting...") << true;
         QTest::newRow("domanda di salvataggio") << QStringLiteral("chiudi") << true;
+        QTest::newRow("domanda all'uscita") << QStringLiteral("esci") << true;
         QTest::newRow("clic sulla scheda") << QStringLiteral("clic") << false;
         QTest::newRow("impostazioni della scheda") << QStringLiteral("F12") << false;
     }
@@ -141,11 +150,12 @@ private slots:
             QVERIFY(editor->Editor().IconaModificata());
             QVERIFY(!editor->close());
         } else if (azione == QLatin1String("clic")) {
-            // Where the card lies beside the editor.
-            const QPoint punto = Scheda().mapToGlobal(QPoint(20, Scheda().height() - 20));
-            QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(punto.x()), QString::number(punto.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
-            QTRY_COMPARE(Attiva(), Scheda().winId());
+            ClicSullaScheda();
+        } else if (azione == QLatin1String("esci")) {
+            // The program asked to end from the card, the editor's icon still unsaved.
+            ClicSullaScheda();
+            QVERIFY(editor->Editor().IconaModificata());
+            QVERIFY(!Scheda().close());
         } else if (azione == QLatin1String("F12")) {
             Scheda().Cmd[6]->click();
             QCOMPARE(proprietarioDialogo, Scheda().windowHandle());
