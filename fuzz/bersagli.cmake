@@ -1,7 +1,8 @@
 # The fuzz targets, one per reader of outside bytes: for each, the program sources its entry
 # point fuzz/fuzz_<name>.cpp needs and the folders of inputs it replays. Shared by the fuzz
-# build (fuzz/CMakeLists.txt) and the normal build's replay tests (tests/CMakeLists.txt), so
-# both link the same sources and replay the same inputs.
+# build (fuzz/CMakeLists.txt), which compiles those sources for libFuzzer, and the normal
+# build's replay tests (tests/CMakeLists.txt), which take them from the program's libraries:
+# both replay the same inputs.
 get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 set(bersagliFuzz scheda ini wav wmf)
