@@ -190,10 +190,11 @@ int main(int argc, char **argv)
         {QStringLiteral("Ruota destra"), [&] { voce(QStringLiteral("Ruota destra"))->trigger(); }},
         {QStringLiteral("Ruota sinistra"), [&] { voce(QStringLiteral("Ruota sinistra"))->trigger(); }},
         {QStringLiteral("Inverti"), [&] { voce(QStringLiteral("Inverti"))->trigger(); }},
-        {QStringLiteral("move (Left key)"), [&] { QTest::keyRelease(vista, Qt::Key_Left); }},
-        {QStringLiteral("move (Down key)"), [&] { QTest::keyRelease(vista, Qt::Key_Down); }},
-        {QStringLiteral("undo (Ctrl+Z)"), [&] { QTest::keyRelease(vista, Qt::Key_Z, Qt::ControlModifier); }},
-        {QStringLiteral("redo (Ctrl+Y)"), [&] { QTest::keyRelease(vista, Qt::Key_Y, Qt::ControlModifier); }},
+        // Keys act on their release, once per press.
+        {QStringLiteral("move (Left key)"), [&] { QTest::keyClick(vista, Qt::Key_Left); }},
+        {QStringLiteral("move (Down key)"), [&] { QTest::keyClick(vista, Qt::Key_Down); }},
+        {QStringLiteral("undo (Ctrl+Z)"), [&] { QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier); }},
+        {QStringLiteral("redo (Ctrl+Y)"), [&] { QTest::keyClick(vista, Qt::Key_Y, Qt::ControlModifier); }},
         {QStringLiteral("grid on/off"), [&] { voce(QStringLiteral("&Griglia"))->trigger(); }},
     };
     for (const auto &[nome, comando] : comandi) {
@@ -201,9 +202,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < Ripetizioni; ++i) {
             // Undo and redo need something to step over.
             if (nome.startsWith(u'u'))
-                QTest::keyRelease(vista, Qt::Key_Left);
+                QTest::keyClick(vista, Qt::Key_Left);
             if (nome.startsWith(u'r') && nome.contains(u'Y'))
-                QTest::keyRelease(vista, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
             tempi.Aggiungi(Misura(comando));
         }
         ok &= Riporta(nome, tempi, MassimoPassoMs);
