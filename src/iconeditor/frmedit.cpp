@@ -242,7 +242,6 @@ void FrmEdit::CreaPannello()
         OptTool[i]->setCursor(CursoreRisorsa(QStringLiteral("Indice")));
         gruppoStrumenti->addButton(OptTool[i], i);
     }
-    strumento = Strumento::Matita;
     OptTool[strumento]->setChecked(true);
     connect(gruppoStrumenti, &QButtonGroup::idClicked, this, &FrmEdit::OptTool_Click);
 

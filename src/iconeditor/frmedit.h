@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/colori.h"
+#include "app/statodisegno.h"
 #include "app/tastitenuti.h"
 #include "iconeditor/editoricona.h"
 
@@ -104,7 +105,7 @@ private:
     QString nomeFile;
     bool grigliaVisibile = true;
     // The editor's own tool, apart from the drawing board's.
-    int strumento = 0;
+    int strumento = Strumento::Matita;
     Colore coloreSx = RGB(0, 0, 0), coloreDx = RGB(255, 255, 255);
     Colore coloreQuadratino = RGB(0, 0, 0);
 
