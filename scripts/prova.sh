@@ -15,8 +15,10 @@ cmake -S . -B build-prove -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INS
 cmake --build build-prove -j "$lavori"
 ctest --test-dir build-prove --output-on-failure -j "$lavori"
 
-# The sanitizers' build holds what its tests run, nothing more.
-cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELUMBO_SANITIZE=ON -DVELUMBO_BENCH=OFF
+# The sanitizers' build holds what its tests run, nothing more, and of debugging information
+# the line tables their reports need.
+cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVELUMBO_SANITIZE=ON \
+      -DVELUMBO_BENCH=OFF
 cmake --build build-sanitizer -j "$lavori"
 ctest --test-dir build-sanitizer --output-on-failure -j "$lavori"
 
