@@ -8,25 +8,34 @@ cd "$(dirname "$0")/.."
 
 scripts/dipendenze.sh test
 lavori=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+# A compiler waiting on the disk leaves a core idle, so the builds keep one job more than cores.
+compilazioni=$(( $(nproc) + 1 ))
+# gold links the large test programs much faster than the default linker.
+collega=()
+if command -v ld.gold >/dev/null; then
+    collega=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=gold)
+fi
 
-# One optimised build with debug information serves the tests, the benchmarks and the package,
-# so it is configured for installing under /usr.
-cmake -S . -B build-prove -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build-prove -j "$lavori"
+# One optimised build serves the tests, the benchmarks and the package, so it is configured for
+# installing under /usr. Of debugging information it keeps the line tables, which a profile or
+# a backtrace needs.
+cmake -S . -B build-prove -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+      -DCMAKE_INSTALL_PREFIX=/usr "${collega[@]}"
+cmake --build build-prove -j "$compilazioni"
 ctest --test-dir build-prove --output-on-failure -j "$lavori"
 
 # The sanitizers' build holds what its tests run, nothing more, and of debugging information
 # the line tables their reports need.
 cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVELUMBO_SANITIZE=ON \
-      -DVELUMBO_BENCH=OFF
-cmake --build build-sanitizer -j "$lavori"
+      -DVELUMBO_BENCH=OFF "${collega[@]}"
+cmake --build build-sanitizer -j "$compilazioni"
 ctest --test-dir build-sanitizer --output-on-failure -j "$lavori"
 
 # Fuzzing needs clang's libFuzzer: each target replays its corpus, then fuzzes for a minute or
 # less. Without clang the corpora still replay through the plain programs of the suites above.
 if command -v clang++ >/dev/null; then
     cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
-    cmake --build build-fuzz -j "$lavori"
+    cmake --build build-fuzz -j "$compilazioni"
     ctest --test-dir build-fuzz --output-on-failure -j "$lavori"
 fi
 

@@ -59,13 +59,16 @@ void PixelottoScheda::ApriImmagine(int riga)
 
 void PixelottoScheda::Salvata(const QString &percorso)
 {
+    // The line the icon came from, unless its picture was changed meanwhile.
+    std::optional<int> aperta;
     if (rigaAperta && rigaAperta->riga < righe.NumeroRighe()
         && StessoFile(righe.PercorsoImmagine(rigaAperta->riga), rigaAperta->percorso)) {
-        righe.ImpostaImmagine(rigaAperta->riga, percorso);
+        aperta = rigaAperta->riga;
+        righe.ImpostaImmagine(*aperta, percorso);
         rigaAperta->percorso = percorso;
     }
     for (int k = 0; k < righe.NumeroRighe(); ++k)
-        if (StessoFile(righe.PercorsoImmagine(k), percorso))
+        if (k != aperta && StessoFile(righe.PercorsoImmagine(k), percorso))
             righe.ImpostaImmagine(k, righe.PercorsoImmagine(k));
 }
 
