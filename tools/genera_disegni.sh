@@ -8,7 +8,8 @@
 # grey edge pixels left by anti-aliasing would stay unpainted along every line. Each drawing
 # is therefore thresholded, never dithered. Next to each drawing, NAME.semi lists one point
 # inside every closed shape; tests/drawing/test_disegni.cpp checks against it that no outline
-# lets the bucket through.
+# lets the bucket through. White specks the thresholding leaves between close lines, too small
+# to colour, are closed in black (tools/togli_puntini.py).
 #
 # Renderer: see tools/rendi_svg.sh. The reduction to two colours needs ImageMagick.
 set -euo pipefail
@@ -40,7 +41,9 @@ for svg in "${svgs[@]}"; do
     fi
     disegna "$svg" "$lavoro/colori.png" "$LARGHEZZA"
     convert "$lavoro/colori.png" -background white -alpha remove -alpha off -colorspace gray \
-        +dither -threshold 50% -type bilevel "GIF:$lavoro/pagina.gif"
+        +dither -threshold 50% "PBM:$lavoro/soglia.pbm"
+    python3 "$qui/togli_puntini.py" "$lavoro/soglia.pbm" "$lavoro/pulita.pbm"
+    convert "PBM:$lavoro/pulita.pbm" -type bilevel "GIF:$lavoro/pagina.gif"
     gif="$pagine/$nome.gif"
     if [[ -f "$gif" ]] && cmp -s "$lavoro/pagina.gif" "$gif"; then
         continue

@@ -29,6 +29,8 @@ constexpr int LarghezzaMassima = 700;
 constexpr int AltezzaMassima = 440;
 // A region smaller than this is a detail, too small for a child to aim the bucket at.
 constexpr qsizetype AreaColorabile = 200;
+// A white region smaller than this is a speck: left white between lines, too small to hit.
+constexpr qsizetype AreaPuntino = 20;
 constexpr int RegioniMinime = 15;
 
 constexpr Colore Bianco = RGB(255, 255, 255);
@@ -181,6 +183,18 @@ private slots:
         for (int indice = 0; indice < regioni.elenco.size(); ++indice)
             colorabili += regioni.Colorabile(indice);
         QVERIFY2(colorabili >= RegioniMinime, qPrintable(QString::number(colorabili)));
+    }
+
+    void nessunPuntino_data() { RighePerPagina(); }
+    void nessunPuntino()
+    {
+        QFETCH(QString, nome);
+        const Regioni regioni(Pagina(nome));
+        QStringList puntini;
+        for (const Regione &regione : regioni.elenco)
+            if (regione.pixel < AreaPuntino)
+                puntini << Testo(regione.punto) + QStringLiteral(" (%1 pixels)").arg(regione.pixel);
+        QVERIFY2(puntini.isEmpty(), qPrintable(puntini.join(u'\n')));
     }
 
     // Each point's outline is cut to its right, three pixels high, through the whole line: the
