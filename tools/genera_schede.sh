@@ -11,7 +11,8 @@
 # A scuola, rose (15000826) for A tavola, lavender (16443114) for In viaggio, sage (14085860)
 # for Nel bosco, lilac (16049400) for Musica e giochi, sand (13954294) for Allo zoo and lime
 # (13825774) for Parole con l'accento. Pictures are named "..\Icone\name.png", relative to the
-# program's folder.
+# program's folder, and each card's background is the colouring page that fits its words,
+# "..\Disegni\page.gif".
 #
 #   tools/genera_schede.sh [VELUMBO-SCHEDA]
 #
@@ -54,7 +55,7 @@ mkdir -p "$schede"
 for sorgente in "${json[@]}"; do
     nome="$(basename "$sorgente" .json)"
 
-    # Every picture a card names as "..\Icone\x.png" must ship in data/Icone.
+    # Every picture a card names as "..\Icone\x.png", and its page "..\Disegni\x.gif", must ship in data/.
     while IFS= read -r immagine; do
         [[ -z "$immagine" ]] && continue
         relativa="${immagine#..}"
@@ -64,7 +65,8 @@ for sorgente in "${json[@]}"; do
             exit 1
         fi
     done < <(python3 -c 'import json, sys
-for i in json.load(open(sys.argv[1], encoding="utf-8"))["Immagini"]: print(i)' "$sorgente")
+scheda = json.load(open(sys.argv[1], encoding="utf-8"))
+for i in scheda["Immagini"] + [scheda["ImmagineSfondo"]]: print(i)' "$sorgente")
 
     tmp="$lavoro/scheda.crd"
     "$strumento" crea "$sorgente" "$tmp"

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "drawing/lavagnadisegno.h"
 #include "model/casetessere.h"
 #include "model/lettere.h"
 #include "model/regoleparola.h"
@@ -44,11 +46,13 @@ QStringList NomiImmagini()
     return nomi;
 }
 
-// A started bench with every shipped picture in its icon folder and the card in its card folder.
+// A started bench with every shipped picture and page in its folder and the card in its card folder.
 QString PreparaScheda(BancoForm1 &banco, const QString &nome)
 {
     for (const QFileInfo &immagine : Immagini())
         QFile::copy(immagine.filePath(), banco.stato.CartellaIcone + immagine.fileName());
+    for (const QFileInfo &pagina : QDir(CartellaDati(QStringLiteral("Disegni"))).entryInfoList(QDir::Files))
+        QFile::copy(pagina.filePath(), banco.stato.CartellaDisegni + pagina.fileName());
     const QString percorso = banco.stato.CartellaSchede + nome;
     return QFile::copy(CartellaDati(QStringLiteral("Schede")) + nome, percorso) ? percorso : QString();
 }
@@ -105,13 +109,22 @@ private slots:
     void schedaSiApreIntera_data()
     {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("pagina");
+        const QHash<QString, QString> pagine{
+            {"A scuola.crd", "la scuola.gif"},      {"A tavola.crd", "la festa.gif"},
+            {"Allo zoo.crd", "la fattoria.gif"},    {"Animali.crd", "la fattoria.gif"},
+            {"Frutta e cibo.crd", "il giardino.gif"}, {"Il cielo.crd", "il cielo.gif"},
+            {"Il mare.crd", "il mare.gif"},         {"In viaggio.crd", "la strada.gif"},
+            {"Musica e giochi.crd", "il parco giochi.gif"}, {"Nel bosco.crd", "il bosco.gif"},
+            {"Parole con l'accento.crd", "la casa.gif"}};
         for (const QString &nome : Schede())
-            QTest::newRow(qPrintable(nome)) << nome;
+            QTest::newRow(qPrintable(nome)) << nome << pagine.value(nome);
     }
 
     void schedaSiApreIntera()
     {
         QFETCH(QString, nome);
+        QFETCH(QString, pagina);
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
@@ -154,6 +167,11 @@ private slots:
             if (tessera->parentWidget() == &form)
                 tessere += tessera->lettera;
         QCOMPARE(Ordinate(Maiuscole1252(tessere)), Ordinate(lettere));
+
+        // The page that fits the words lies under them, and stays the card's own when saved.
+        QVERIFY2(!pagina.isEmpty(), "a sample card with no page chosen for it");
+        QCOMPARE(QFileInfo(form.Lavagna()->PercorsoSfondo()).fileName(), pagina);
+        QCOMPARE(QFileInfo(form.Lavagna()->PercorsoBase()).fileName(), pagina);
     }
 
     void paroleAccentateConLaTastieraItaliana()
