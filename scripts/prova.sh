@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velumbo and its tests, and runs the whole suite twice:
-# once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes
+# once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer, with a print
+# queue that writes PDF files for the tests that print through the real printer path; then fuzzes
 # the readers of outside bytes where clang is installed; last, makes the Debian package from the
 # first build, installs it, checks the installed program and removes it again.
 set -euo pipefail
@@ -22,6 +23,13 @@ fi
 cmake -S . -B build-prove -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
       -DCMAKE_INSTALL_PREFIX=/usr "${collega[@]}"
 cmake --build build-prove -j "$compilazioni"
+
+# The print server runs for the tests only; the printing tests fail when the queue is missing.
+stampe="$(mktemp -d)"
+trap 'scripts/coda_pdf.sh ferma; rm -rf "$stampe"' EXIT
+scripts/coda_pdf.sh avvia "$stampe" || echo "prova.sh: la coda di stampa non è partita" >&2
+export VELUMBO_CODA_PDF=VelumboPDF VELUMBO_CARTELLA_PDF="$stampe"
+
 ctest --test-dir build-prove --output-on-failure -j "$lavori"
 
 # The sanitizers' build holds what its tests run, nothing more, and of debugging information

@@ -1,22 +1,18 @@
 #include "app/paginapdf.h"
 
-#include <QFileInfo>
+#include "app/percorsolibero.h"
 
-QString PercorsoPdfLibero(const QDir &cartella, const QString &nome)
+QString MessaggioSalvato(const QString &percorso, const QString &oggetto)
 {
-    QString percorso = cartella.filePath(nome + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(percorso); ++n)
-        percorso = cartella.filePath(QStringLiteral("%1 (%2).pdf").arg(nome).arg(n));
-    return percorso;
+    return QStringLiteral("Ho salvato %1 nel file\n%2").arg(oggetto, QDir::toNativeSeparators(percorso));
 }
 
 void SalvaPaginaPdf(Piattaforma &piattaforma, const QDir &cartella, const QString &nome, const DisegnaPagina &disegna,
                     const QString &oggetto)
 {
-    const QString percorso = PercorsoPdfLibero(cartella, nome);
+    const QString percorso = PercorsoLibero(cartella, nome, QStringLiteral("pdf"));
     if (const std::optional<QString> errore = piattaforma.ScriviPdf(percorso, disegna))
         piattaforma.Messaggio(*errore, Icona::Critico);
     else
-        piattaforma.Messaggio(QStringLiteral("Ho salvato %1 nel file\n%2").arg(oggetto, QDir::toNativeSeparators(percorso)),
-                              Icona::Informazione);
+        piattaforma.Messaggio(MessaggioSalvato(percorso, oggetto), Icona::Informazione);
 }

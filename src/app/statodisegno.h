@@ -11,5 +11,5 @@ enum : int { Matita = 0, Linea = 1, Rettangolo = 2, Ellisse = 3, Secchiello = 4,
 struct StatoDisegno {
     Colore ColoreSinistro = RGB(255, 0, 0);
     Colore ColoreDestro = RGB(0, 0, 255);
-    int Tratto = 1; // pixels, 1 to 10
+    int Tratto = 3; // pixels, 1 to 10: a first stroke a child sees
 };

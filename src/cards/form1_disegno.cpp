@@ -19,6 +19,14 @@ void Form1::Ck2_Click()
 
 void Form1::Form_DblClick()
 {
-    if (stato.ModoProgetto == 1)
+    if (stato.ModoProgetto == 1) {
         lavagna->MostraTavolozza();
+        return;
+    }
+    // The child's way back to the drawing of a finished card.
+    if (lavagna->Completata()) {
+        for (Riga *riga : PicLine)
+            riga->hide();
+        lavagna->MostraTavolozza();
+    }
 }

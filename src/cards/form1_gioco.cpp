@@ -208,7 +208,7 @@ void Form1::ParolaCompleta(int k)
 void Form1::RigaFinita(int k)
 {
     PicLine[k]->hide();
-    lavagna->RigaCompletata();
+    lavagna->RigaCompletata(PicLine[k]->geometry());
     // The keyboard moves on to the next unfinished word: below, else above.
     if (k == RigaCorrente) {
         for (int i = k + 1; i < NumeroRighe(); ++i)

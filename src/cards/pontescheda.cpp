@@ -21,10 +21,11 @@ QWidget *PonteScheda::FinestraScheda() { return &form; }
 
 QWidget *PonteScheda::AreaDisegno() { return form.PicScheda; }
 
-int PonteScheda::SinistraAiuto() const { return form.Cmd[3]->x(); }
+QString PonteScheda::TitoloScheda() const { return stato.Testata.Testi[0]; }
 
-void PonteScheda::MostraRigheConImmagine()
+void PonteScheda::DisegnoNascosto()
 {
+    form.Ck2->setChecked(false);
     for (int k = 0; k < form.NumeroRighe(); ++k)
         if (!form.Image1[k]->Immagine().isNull())
             form.PicLine[k]->show();

@@ -15,8 +15,8 @@ public:
 
     QWidget *FinestraScheda() override;
     QWidget *AreaDisegno() override;
-    int SinistraAiuto() const override;
-    void MostraRigheConImmagine() override;
+    QString TitoloScheda() const override;
+    void DisegnoNascosto() override;
     void TastoRilasciatoAltrove(int tasto, int modificatori) override;
     int Shuffle(int inferiore, int superiore) override;
 

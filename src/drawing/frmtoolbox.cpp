@@ -24,12 +24,33 @@
 namespace {
 constexpr Colore SfondoTavolozza = 0xEBF0F0;
 const QSize Stretta(309, 83);
-// The widened window's outer width, in twips as the layout was designed.
+// The widened window's outer width, in twips as the layout was designed, and the column of the
+// variants' buttons added to it.
 constexpr int LargaTwips = 5910;
+constexpr int ColonnaVarianti = 36;
+constexpr int XVarianti = 386;
+constexpr int SoloCtrl = 2;
+constexpr int SoloAlt = 4;
 
 // Where each tool's button sits: pencil, bucket and eraser inside the narrow window.
 constexpr std::array<QPoint, 7> PostiStrumenti{QPoint(233, 6), QPoint(312, 6), QPoint(348, 6), QPoint(348, 43),
                                                QPoint(270, 6), QPoint(270, 43), QPoint(312, 43)};
+const std::array<QString, 7> NomiStrumenti{QStringLiteral("Matita"),     QStringLiteral("Linea"),
+                                           QStringLiteral("Rettangolo"), QStringLiteral("Ellisse"),
+                                           QStringLiteral("Secchiello"), QStringLiteral("Gomma"),
+                                           QStringLiteral("Aerografo")};
+
+// A filled square with its edge: the pictures of the variants' buttons.
+QIcon IconaVariante(const QColor &bordo, const QColor &pieno)
+{
+    QPixmap icona(24, 24);
+    icona.fill(Qt::transparent);
+    QPainter pittore(&icona);
+    pittore.setPen(QPen(bordo, 3));
+    pittore.setBrush(pieno);
+    pittore.drawRect(QRectF(3.5, 5.5, 17, 13));
+    return QIcon(icona);
+}
 
 QFrame *Campione(QWidget *genitore, QRect posto)
 {
@@ -72,14 +93,31 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     CmdPrint = Pulsante(QRect(191, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/stampa.png")), QStringLiteral("Stampa disegno"));
     cmdUndo = Pulsante(QRect(233, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/annulla.png")), QStringLiteral("Annulla"));
     cmdUndo->setEnabled(false);
+    cmdPieno = Pulsante(QRect(XVarianti, 6, 33, 33), IconaVariante(Qt::red, Qt::red),
+                        QStringLiteral("Pieno: rettangoli ed ellissi pieni; la gomma toglie solo il colore del tasto. "
+                                       "Come tenere premuto Ctrl."));
+    cmdAltroColore = Pulsante(QRect(XVarianti, 43, 33, 33), IconaVariante(Qt::blue, Qt::red),
+                              QStringLiteral("Altro colore: rettangoli ed ellissi pieni, con il bordo del colore "
+                                             "dell'altro tasto; la gomma cambia il colore del tasto in quello "
+                                             "dell'altro. Come tenere premuto Alt."));
+    PicPal->setToolTip(QStringLiteral("Colori: un clic con il tasto sinistro o destro del mouse lo sceglie"));
+    Picture1->setToolTip(QStringLiteral("Grigi: un clic con il tasto sinistro o destro del mouse lo sceglie"));
+    shS->setToolTip(QStringLiteral("Colore del tasto sinistro: un clic per cambiarlo"));
+    shD->setToolTip(QStringLiteral("Colore del tasto destro: un clic per cambiarlo"));
+    PicTratto->setToolTip(QStringLiteral("Spessore del tratto: un clic per cambiarlo"));
     // Names let tests find the controls.
     for (auto [controllo, nome] : {std::pair<QWidget *, const char *>(PicPal, "PicPal"), {Picture1, "Picture1"},
                                    {shS, "shS"}, {shD, "shD"}, {PicTratto, "PicTratto"}, {CmdPrint, "CmdPrint"},
-                                   {cmdUndo, "cmdUndo"}})
+                                   {cmdUndo, "cmdUndo"}, {cmdPieno, "cmdPieno"}, {cmdAltroColore, "cmdAltroColore"}})
         controllo->setObjectName(QLatin1String(nome));
+    for (QToolButton *variante : {cmdPieno, cmdAltroColore}) {
+        variante->setCheckable(true);
+        variante->hide();
+        connect(variante, &QToolButton::clicked, this, [this, variante] { Variante_Click(variante); });
+    }
     gruppo = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
-        GTool[i] = Pulsante(QRect(PostiStrumenti[i], QSize(33, 33)), IconaStrumento(i), QString());
+        GTool[i] = Pulsante(QRect(PostiStrumenti[i], QSize(33, 33)), IconaStrumento(i), NomiStrumenti[i]);
         GTool[i]->setObjectName(QStringLiteral("GTool%1").arg(i));
         GTool[i]->setCheckable(true);
         gruppo->addButton(GTool[i], i);
@@ -97,9 +135,11 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     connect(&gesti, &GestiDisegno::ColoriCambiati, this, &FrmToolBox::AggiornaCampioni);
     connect(&gesti, &GestiDisegno::UndoCambiato, cmdUndo, &QWidget::setEnabled);
 
-    // Every opening starts from the same state: red, blue, the thinnest stroke, the bucket.
-    mnt_Click(0);
+    // Every opening starts from the same state: red, blue, a stroke a child sees, the bucket,
+    // no variant.
     stato.Disegno = StatoDisegno();
+    gesti.ImpostaModificatoriTavolozza(0);
+    DisegnaTratto();
     AggiornaCampioni();
     Picture1->Disegna();
     GTool[Strumento::Secchiello]->setChecked(true);
@@ -175,6 +215,15 @@ void FrmToolBox::DisegnaTratto()
     PicTratto->setPixmap(campione);
 }
 
+void FrmToolBox::Variante_Click(QToolButton *premuto)
+{
+    // One variant at a time, as Ctrl and Alt count only alone.
+    QToolButton *altro = premuto == cmdPieno ? cmdAltroColore : cmdPieno;
+    altro->setChecked(false);
+    gesti.ImpostaModificatoriTavolozza(cmdPieno->isChecked() ? SoloCtrl : cmdAltroColore->isChecked() ? SoloAlt : 0);
+    emit FuocoRestituito();
+}
+
 void FrmToolBox::cmdUndo_Click()
 {
     gesti.Annulla();
@@ -219,8 +268,10 @@ void FrmToolBox::mouseReleaseEvent(QMouseEvent *evento)
         return;
     larga = true;
     const int bordi = frameGeometry().width() - width();
-    setFixedSize(LargaTwips * logicalDpiX() / 1440 - bordi, Stretta.height());
+    setFixedSize(LargaTwips * logicalDpiX() / 1440 - bordi + ColonnaVarianti, Stretta.height());
     PicTratto->show();
+    cmdPieno->show();
+    cmdAltroColore->show();
 }
 
 void FrmToolBox::paintEvent(QPaintEvent *)

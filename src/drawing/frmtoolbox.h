@@ -19,7 +19,8 @@ struct StatoProgramma;
 
 // The palette: a small tool window above the main window with the colours, the two swatches
 // of the mouse buttons, the tools, the stroke width, undo and print. It opens narrow, with
-// pencil, bucket and eraser only; Ctrl and a click on its background widen it for good.
+// pencil, bucket and eraser only; Ctrl and a click on its background widen it for good, with
+// the stroke width and the filled and other-colour variants of the tools.
 class FrmToolBox : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ private:
     void PicTratto_Click(QPoint globale);
     void cmdUndo_Click();
     void DisegnaTratto();
+    void Variante_Click(QToolButton *premuto);
 
     GestiDisegno &gesti;
     StatoProgramma &stato;
@@ -63,6 +65,8 @@ private:
     QLabel *PicTratto;
     QToolButton *CmdPrint, *cmdUndo;
     std::array<QToolButton *, 7> GTool{};
+    // What Ctrl and Alt do to a gesture, for hands and window managers that cannot hold them.
+    QToolButton *cmdPieno, *cmdAltroColore;
     QButtonGroup *gruppo;
     bool larga = false;
     bool chiusuraProgramma = false;

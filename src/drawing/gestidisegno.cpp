@@ -40,8 +40,9 @@ void GestiDisegno::ImpostaColori(int pulsante)
     altroColore = pulsante == Destro ? d.ColoreSinistro : d.ColoreDestro;
 }
 
-void GestiDisegno::Premi(int pulsante, int modificatori, QPointF punto)
+void GestiDisegno::Premi(int pulsante, int tenuti, QPointF punto)
 {
+    const int modificatori = Modificatori(tenuti);
     inizio = punto;
     if (!SinistroODestro(pulsante))
         return;
@@ -84,6 +85,10 @@ void GestiDisegno::Premi(int pulsante, int modificatori, QPointF punto)
         // Sprays until the release clears the flag; the moves and the release arrive during the pauses.
         const QPointer<GestiDisegno> vivo(this);
         while (vivo && spruzzando) {
+            if (pulsanteTenuto && !pulsanteTenuto()) {
+                spruzzando = disegnando = false;
+                break;
+            }
             Spruzza(pulsante, modificatori);
             emit Ridisegna();
             RitmoAnimazioni::Passo(RitmoAnimazioni::Aerografo);
@@ -94,8 +99,9 @@ void GestiDisegno::Premi(int pulsante, int modificatori, QPointF punto)
     emit Ridisegna();
 }
 
-void GestiDisegno::Muovi(int pulsanti, int modificatori, QPointF punto)
+void GestiDisegno::Muovi(int pulsanti, int tenuti, QPointF punto)
 {
+    const int modificatori = Modificatori(tenuti);
     const int strumento = stato.StrumentoCorrente;
     if (strumento == Strumento::Gomma) {
         ShGum.visibile = true;
@@ -143,8 +149,9 @@ void GestiDisegno::Muovi(int pulsanti, int modificatori, QPointF punto)
     emit Ridisegna();
 }
 
-void GestiDisegno::Rilascia(int pulsante, int modificatori, QPointF)
+void GestiDisegno::Rilascia(int pulsante, int tenuti, QPointF)
 {
+    const int modificatori = Modificatori(tenuti);
     // Shift alone is the picker's key being released: the gesture goes on.
     if (modificatori == SoloShift) {
         emit PuntatoreCambiato();
@@ -196,15 +203,19 @@ bool GestiDisegno::Annulla()
         return false;
     immagine = precedente;
     emit Ridisegna();
+    emit Modificata();
     return true;
 }
 
 void GestiDisegno::RipristinaBase(const QImage &base, QSize superficie)
 {
     SalvaUndo();
-    QPainter pittore(&immagine);
-    pittore.drawImage(QRect(QPoint(0, 0), superficie), base);
-    pittore.end();
+    if (base.isNull()) {
+        immagine.fill(Qt::white);
+    } else {
+        QPainter pittore(&immagine);
+        pittore.drawImage(QRect(QPoint(0, 0), superficie), base);
+    }
     emit Ridisegna();
 }
 

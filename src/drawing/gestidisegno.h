@@ -42,6 +42,11 @@ public:
 
     // The airbrush sprays where the pointer is now, which the window knows.
     void ImpostaPuntatore(std::function<QPoint()> puntatore) { this->puntatore = std::move(puntatore); }
+    // Whether a left or right button is held now, asked before every burst of the airbrush.
+    void ImpostaPulsanteTenuto(std::function<bool()> tenuto) { pulsanteTenuto = std::move(tenuto); }
+    // The modifiers a gesture made without any takes, chosen on the palette for who cannot hold
+    // Ctrl or Alt while dragging (the window manager often takes Alt and a drag).
+    void ImpostaModificatoriTavolozza(int modificatori) { modificatoriTavolozza = modificatori; }
 
     const QImage &Immagine() const { return immagine; }
     // A new picture for the surface: no snapshot, the card is not marked.
@@ -57,7 +62,8 @@ public:
     bool UndoDisponibile() const { return undo.Conteggio() > 0; }
     int ContaUndo() const { return undo.Conteggio(); }
 
-    // Replaces all colouring by the base picture, stretched over the surface; can be undone.
+    // Replaces all colouring by the base picture, stretched over the surface, or by a white page
+    // when there is none; can be undone.
     void RipristinaBase(const QImage &base, QSize superficie);
 
     void ScegliStrumento(int strumento);
@@ -78,6 +84,7 @@ public:
 signals:
     void ColoriCambiati();
     void UndoCambiato(bool disponibile);
+    // The picture changed by a gesture or an undo.
     void Modificata();
     // The part of the image to show again, in image pixels; a null rectangle for all of it.
     void Ridisegna(QRect zona = QRect());
@@ -89,10 +96,13 @@ private:
     void Spruzza(int pulsante, int modificatori);
     void Raccogli(int pulsante, QPointF punto);
     void FinisciContagocce();
+    int Modificatori(int tenuti) const { return tenuti != 0 ? tenuti : modificatoriTavolozza; }
 
     StatoProgramma &stato;
     SorgenteCasuale casuale;
     std::function<QPoint()> puntatore;
+    std::function<bool()> pulsanteTenuto;
+    int modificatoriTavolozza = 0;
     QImage immagine;
     UndoDisegno undo;
     SagomaDisegno ShGum;

@@ -11,6 +11,12 @@ QStringList DisegniNellaCartella(const QString &cartella);
 // undo history and the printed page stay a bounded size.
 inline constexpr qint64 MassimoPixelBase = 4096LL * 4096;
 
-// A base drawing or background picture at its natural size; a null image when the file is
-// not a regular file, cannot be read or holds a picture too large to hold safely.
-QImage LeggiImmagineBase(const QString &percorso);
+struct LetturaBase {
+    QImage immagine;
+    QString errore; // why the picture cannot be used, for the user; empty when it can
+};
+
+// A base drawing or background picture at its natural size. Refused, with a null image, when
+// the file is not a regular file, is damaged or cut short, or holds a picture too large to hold
+// safely.
+LetturaBase LeggiImmagineBase(const QString &percorso);

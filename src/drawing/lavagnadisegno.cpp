@@ -1,15 +1,19 @@
 #include "drawing/lavagnadisegno.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "app/finestrafile.h"
 #include "app/percorsi.h"
 #include "app/piattaforma.h"
 #include "drawing/adattabase.h"
+#include "drawing/disegnicolorati.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/immaginebase.h"
+#include "drawing/postotavolozza.h"
 #include "drawing/schedaperdisegno.h"
 #include "drawing/stampadisegno.h"
 #include "drawing/superficiedisegno.h"
@@ -26,7 +30,11 @@ LavagnaDisegno::LavagnaDisegno(StatoProgramma &stato, Piattaforma &piattaforma, 
 {
     Picx->lower();
     gesti.ImpostaPuntatore([this] { return Picx->Puntatore(); });
-    connect(&gesti, &GestiDisegno::Modificata, this, [this] { this->stato.SchedaModificata = true; });
+    // A release swallowed by a message box or a lost grab never reaches the surface.
+    gesti.ImpostaPulsanteTenuto(
+        [] { return (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) != Qt::NoButton; });
+    // The card file holds no drawing: colouring changes the drawing to keep, not the card.
+    connect(&gesti, &GestiDisegno::Modificata, this, [this] { daConservare = true; });
 }
 
 LavagnaDisegno::~LavagnaDisegno()
@@ -38,21 +46,25 @@ LavagnaDisegno::~LavagnaDisegno()
 
 void LavagnaDisegno::LoadBase(const QString &dis)
 {
-    const QStringList disegni = DisegniNellaCartella(stato.CartellaDisegni);
+    ConservaDisegno();
     PicHide = QImage();
     QString percorso;
+    // A stored background that cannot be read counts as missing: the card keeps naming it.
     if (EsisteFile(dis)) {
-        percorso = dis;
-        percorsoSfondo = dis;
-    } else if (!disegni.isEmpty()) {
+        if (LetturaBase letta = LeggiImmagineBase(dis); letta.errore.isEmpty()) {
+            PicHide = std::move(letta.immagine);
+            percorso = percorsoSfondo = dis;
+        }
+    }
+    const QStringList disegni = DisegniNellaCartella(stato.CartellaDisegni);
+    if (percorso.isEmpty() && !disegni.isEmpty()) {
         percorso = UnisciPercorso(stato.CartellaDisegni, disegni[scheda.Shuffle(0, int(disegni.size()) - 1)]);
+        PicHide = LeggiImmagineBase(percorso).immagine;
     }
-    if (!percorso.isEmpty()) {
-        PicHide = LeggiImmagineBase(percorso);
-        if (!PicHide.isNull())
-            dimensioneBase = PicHide.size();
+    if (!PicHide.isNull())
+        dimensioneBase = PicHide.size();
+    if (!percorso.isEmpty())
         percorsoBase = percorso;
-    }
     Adatta();
 }
 
@@ -65,11 +77,14 @@ bool LavagnaDisegno::SfondoAggiungi()
     const QString percorso = FinestraFile(piattaforma, richiesta, 1).trimmed();
     if (!EsisteFile(percorso))
         return false;
-    // An unreadable picture leaves the previous one in place.
-    if (QImage letta = LeggiImmagineBase(percorso); !letta.isNull()) {
-        PicHide = std::move(letta);
-        dimensioneBase = PicHide.size();
+    LetturaBase letta = LeggiImmagineBase(percorso);
+    if (!letta.errore.isEmpty()) {
+        piattaforma.Messaggio(letta.errore, Icona::Avviso);
+        return false;
     }
+    ConservaDisegno();
+    PicHide = std::move(letta.immagine);
+    dimensioneBase = PicHide.size();
     percorsoBase = percorsoSfondo = percorso;
     Adatta();
     stato.SchedaModificata = true;
@@ -93,17 +108,48 @@ void LavagnaDisegno::Adatta()
 void LavagnaDisegno::CartaScaricata(bool sfondoPremuto)
 {
     gesti.Interrompi();
+    ConservaDisegno();
     Picx->setEnabled(false);
+    scoperta = QRegion();
+    completata = false;
+    Picx->clearMask();
     Picx->setVisible(sfondoPremuto);
     percorsoBase.clear();
     percorsoSfondo.clear();
 }
 
-void LavagnaDisegno::RigaCompletata() { Picx->show(); }
+void LavagnaDisegno::RigaCompletata(const QRect &riga)
+{
+    scoperta += riga;
+    MostraPagina();
+}
 
-void LavagnaDisegno::SchedaCompletata() { Picx->setEnabled(true); }
+void LavagnaDisegno::SchedaCompletata()
+{
+    completata = true;
+    MostraPagina();
+    Picx->setEnabled(true);
+}
 
-void LavagnaDisegno::MostraSfondo(bool visibile) { Picx->setVisible(visibile); }
+void LavagnaDisegno::MostraPagina()
+{
+    if (completata || TavolozzaAperta()) {
+        Picx->clearMask();
+        Picx->show();
+        return;
+    }
+    // Until the last word only the page behind the finished lines shows; an empty mask would show it all.
+    const QRegion visibile = scoperta.translated(-Picx->pos()) & QRegion(Picx->rect());
+    Picx->setVisible(!visibile.isEmpty());
+    if (!visibile.isEmpty())
+        Picx->setMask(visibile);
+}
+
+void LavagnaDisegno::MostraSfondo(bool visibile)
+{
+    Picx->clearMask();
+    Picx->setVisible(visibile);
+}
 
 void LavagnaDisegno::MostraTavolozza()
 {
@@ -112,16 +158,18 @@ void LavagnaDisegno::MostraTavolozza()
         return;
     }
     tavolozza = new FrmToolBox(scheda.FinestraScheda(), gesti, stato, piattaforma, ini);
-    QWidget *finestra = scheda.FinestraScheda();
-    // Beside the main window's help button, at the top of the screen.
-    tavolozza->move(QPoint(finestra->mapToGlobal(QPoint(scheda.SinistraAiuto() + 45, 0)).x(),
-                              finestra->screen()->geometry().top()));
+    QWidget *area = scheda.AreaDisegno();
+    // The frame is known only once the window manager has framed the window: its title bar is estimated.
+    const QSize cornice = tavolozza->size() + QSize(0, tavolozza->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    tavolozza->move(PostoTavolozza(QRect(area->mapToGlobal(QPoint(0, 0)), area->size()), cornice,
+                                   area->screen()->availableGeometry()));
     connect(tavolozza, &FrmToolBox::TastoRilasciato, this,
             [this](int tasto, int modificatori) { scheda.TastoRilasciatoAltrove(tasto, modificatori); });
     connect(tavolozza, &FrmToolBox::StampaRichiesta, this, &LavagnaDisegno::Stampa);
     connect(tavolozza, &FrmToolBox::Chiusa, this, &LavagnaDisegno::TavolozzaChiusa);
     connect(tavolozza, &FrmToolBox::FuocoRestituito, this, [this] { scheda.FinestraScheda()->activateWindow(); });
     Picx->setEnabled(true);
+    MostraPagina();
     tavolozza->show();
 }
 
@@ -136,9 +184,10 @@ void LavagnaDisegno::ChiudiTavolozza()
 void LavagnaDisegno::TavolozzaChiusa()
 {
     gesti.Interrompi();
+    ConservaDisegno();
     Picx->setEnabled(false);
     Picx->hide();
-    scheda.MostraRigheConImmagine();
+    scheda.DisegnoNascosto();
     tavolozza = nullptr;
 }
 
@@ -179,7 +228,20 @@ void LavagnaDisegno::CopiaDisegno()
 
 void LavagnaDisegno::Interrompi() { gesti.Interrompi(); }
 
+void LavagnaDisegno::ConservaDisegno()
+{
+    if (!daConservare)
+        return;
+    const EsitoConservazione esito =
+        ::ConservaDisegno(gesti.Immagine(), NomeDisegnoColorato(scheda.TitoloScheda(), QDateTime::currentDateTime()),
+                          {stato.CartellaColorati, stato.CartellaImmagini});
+    daConservare = !esito.errore.isEmpty();
+    if (daConservare)
+        piattaforma.Messaggio(esito.errore, Icona::Avviso);
+}
+
 void LavagnaDisegno::Stampa()
 {
-    StampaDisegno(piattaforma, gesti.Immagine(), dimensioneBase, percorsoBase, stato.CartellaDisegni);
+    StampaDisegno(piattaforma, gesti.Immagine(), dimensioneBase, percorsoBase,
+                  {stato.CartellaColorati, stato.CartellaImmagini});
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include "drawing/gestidisegno.h"
@@ -23,25 +24,31 @@ public:
                    SorgenteCasuale casuale);
     ~LavagnaDisegno() override;
 
-    // A card was made or opened: its stored background when that file exists, else a page at
-    // random from the drawings folder.
+    // A card was made or opened: its stored background when that file can be read, else a page
+    // at random from the drawings folder.
     void LoadBase(const QString &dis);
-    // Lets the adult choose a background picture for the card; true when one was loaded.
+    // Lets the adult choose a background picture for the card; true when one was loaded. A
+    // picture that cannot be used is refused with its reason and changes nothing.
     bool SfondoAggiungi();
-    // The card was cleared: the surface stops taking the mouse and shows only with the
-    // background button down.
+    // The card was cleared: the drawing is kept, the surface stops taking the mouse and shows
+    // only with the background button down.
     void CartaScaricata(bool sfondoPremuto);
-    // A finished line uncovered part of the page.
-    void RigaCompletata();
-    // The whole card is finished: the page takes the mouse.
+    // A finished line uncovers the page behind it, in the card area's pixels.
+    void RigaCompletata(const QRect &riga);
+    // The whole card is finished: all the page shows and takes the mouse.
     void SchedaCompletata();
-    // The background button, or leaving project mode, shows or hides the page.
+    bool Completata() const { return completata; }
+    // The background button, or leaving project mode, shows or hides the whole page.
     void MostraSfondo(bool visibile);
 
     void MostraTavolozza();
     // Closed by the program, without a question.
     void ChiudiTavolozza();
     bool TavolozzaAperta() const;
+
+    // Writes a drawing coloured since it was last kept into the kept drawings' folder; a failure
+    // is told once and keeps the drawing for the next try.
+    void ConservaDisegno();
 
     // The drawing keys released on the main window; true when the key was one of them.
     bool TastoRilasciato(int tasto);
@@ -59,6 +66,7 @@ public:
 
 private:
     void Adatta();
+    void MostraPagina();
     void Stampa();
     void TavolozzaChiusa();
 
@@ -72,4 +80,7 @@ private:
     QImage PicHide;
     QSize dimensioneBase; // kept when a picture cannot be read, as the hidden box keeps its size
     QString percorsoBase, percorsoSfondo;
+    QRegion scoperta; // behind the finished lines, in the card area's pixels
+    bool completata = false;
+    bool daConservare = false;
 };

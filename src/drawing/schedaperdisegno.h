@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // What the drawing board needs from the card screen that holds it.
@@ -10,10 +12,11 @@ public:
     // The main window, owner of the palette, and the card area the surface lies in.
     virtual QWidget *FinestraScheda() = 0;
     virtual QWidget *AreaDisegno() = 0;
-    // The left edge of the help button, where the palette opens beside it.
-    virtual int SinistraAiuto() const = 0;
-    // Shows again every line that has a picture.
-    virtual void MostraRigheConImmagine() = 0;
+    // The card's title, which names the drawing kept from it.
+    virtual QString TitoloScheda() const = 0;
+    // The page went away with the palette: every line that has a picture shows again and the
+    // background button is up.
+    virtual void DisegnoNascosto() = 0;
     // A key released while the palette has the keyboard, for the card screen's own handling.
     virtual void TastoRilasciatoAltrove(int tasto, int modificatori) = 0;
     // The next value of the card screen's random sequence over inferiore..superiore.

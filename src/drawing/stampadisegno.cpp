@@ -9,6 +9,7 @@
 #include "app/caratteri.h"
 #include "app/paginapdf.h"
 #include "app/piattaforma.h"
+#include "drawing/disegnicolorati.h"
 #include "drawing/impaginazionestampa.h"
 
 namespace {
@@ -45,29 +46,40 @@ DisegnaPagina Pagina(const ImpaginazioneStampa &pagina, const QImage &disegno)
 }
 
 void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
-              const QString &cartellaDisegni)
+              const QStringList &cartelle)
 {
-    if (piattaforma.Messaggio(QStringLiteral("Salvo il disegno come PDF?"), QString(), Pulsanti::SiNo, Icona::Domanda)
-        != Risposta::Si)
-        return;
     const std::optional<ImpaginazioneStampa> pagina = ImpaginaStampa(dimensioneBase, percorsoBase, AreaPdfMm);
+    const QString domanda = pagina ? QStringLiteral("Non c'è una stampante. Salvo il disegno come PDF?")
+                                   : QStringLiteral("Non c'è una stampante e il disegno è più grande di un foglio A4. "
+                                                    "Salvo il disegno come immagine?");
+    if (piattaforma.Messaggio(domanda, QString(), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
+        return;
+    const QString titolo = pagina && !pagina->titolo.isEmpty() ? pagina->titolo : QStringLiteral("Disegno");
     if (!pagina) {
-        piattaforma.Messaggio(QStringLiteral("Il disegno è più grande di un foglio A4."), Icona::Critico);
+        const EsitoConservazione esito = ConservaDisegno(disegno, titolo, cartelle);
+        if (esito.errore.isEmpty())
+            piattaforma.Messaggio(MessaggioSalvato(esito.percorso), Icona::Informazione);
+        else
+            piattaforma.Messaggio(esito.errore, Icona::Critico);
         return;
     }
-    SalvaPaginaPdf(piattaforma, QDir(cartellaDisegni),
-                   pagina->titolo.isEmpty() ? QStringLiteral("Disegno") : pagina->titolo, Pagina(*pagina, disegno),
-                   QStringLiteral("il disegno"));
+    const QString cartella = CartellaScrivibile(cartelle);
+    if (cartella.isEmpty()) {
+        piattaforma.Messaggio(QStringLiteral("Non trovo una cartella dove salvare il disegno:\n%1")
+                                  .arg(QDir::toNativeSeparators(cartelle.join(u'\n'))),
+                              Icona::Critico);
+        return;
+    }
+    SalvaPaginaPdf(piattaforma, QDir(cartella), titolo, Pagina(*pagina, disegno), QStringLiteral("il disegno"));
 }
 } // namespace
 
 void StampaDisegno(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
-                   const QString &cartellaDisegni)
+                   const QStringList &cartelle)
 {
     const QString stampante = piattaforma.PrimaStampante();
     if (stampante.isEmpty()) {
-        piattaforma.Messaggio(QStringLiteral("Nessuna stampante presente nel sistema"), Icona::Critico);
-        OffriPdf(piattaforma, disegno, dimensioneBase, percorsoBase, cartellaDisegni);
+        OffriPdf(piattaforma, disegno, dimensioneBase, percorsoBase, cartelle);
         return;
     }
     if (piattaforma.Messaggio(QStringLiteral("Stampo il disegno?"), QString(), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)

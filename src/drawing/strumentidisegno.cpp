@@ -80,9 +80,14 @@ void TracciaFigura(QImage &immagine, Figura figura, const QRectF &limiti, int tr
             vuoto.addEllipse(interno);
     }
     QPainter pittore(&immagine);
-    pittore.fillPath(pieno.subtracted(vuoto), AQColor(bordo));
-    if (riempimento)
-        pittore.fillPath(vuoto, AQColor(*riempimento));
+    if (!riempimento) {
+        pittore.fillPath(pieno.subtracted(vuoto), AQColor(bordo));
+        return;
+    }
+    // The inside painted over the whole shape: a ring and a fill rasterised apart leave pinholes
+    // between them that no bucket can reach.
+    pittore.fillPath(pieno, AQColor(bordo));
+    pittore.fillPath(vuoto, AQColor(*riempimento));
 }
 
 void PassoGomma(QImage &immagine, const QRectF &quadrato, int modificatori, Colore colore, Colore altroColore)

@@ -66,6 +66,8 @@ void PreparaCartelle(StatoProgramma &stato, const QString &cartellaBase)
     stato.CartellaSchede = UnisciPercorso(cartellaBase, QStringLiteral("Schede/"));
     stato.CartellaIcone = UnisciPercorso(cartellaBase, QStringLiteral("Icone/"));
     stato.CartellaDisegni = UnisciPercorso(cartellaBase, QStringLiteral("Disegni/"));
+    stato.CartellaColorati = UnisciPercorso(stato.CartellaDisegni, QStringLiteral("Colorati/"));
+    stato.CartellaImmagini = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     // Read-only media simply leave a folder missing; its users cope with an empty folder.
     for (const QString *cartella : {&stato.CartellaSchede, &stato.CartellaIcone, &stato.CartellaDisegni})
         if (!EsisteFile(*cartella))

@@ -16,6 +16,9 @@ struct StatoProgramma {
     QString CartellaSchede;
     QString CartellaIcone;
     QString CartellaDisegni;
+    // Where the child's coloured drawings are kept, and where they go when that cannot be written.
+    QString CartellaColorati;
+    QString CartellaImmagini;
 
     std::array<QByteArray, 6> Suoni; // whole WAVE files, indexed as the effects
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -18,9 +19,9 @@
 namespace {
 constexpr Colore RossoPieno = RGB(255, 0, 0);
 
-QString Pagina(BancoForm1 &banco, const QString &nome, Colore colore)
+QString Pagina(BancoForm1 &banco, const QString &nome, Colore colore, QSize dimensione = {200, 100})
 {
-    QImage pagina(200, 100, QImage::Format_RGB32);
+    QImage pagina(dimensione, QImage::Format_RGB32);
     pagina.fill(AQColor(colore));
     const QString percorso = banco.stato.CartellaDisegni + nome;
     pagina.save(percorso);
@@ -54,7 +55,8 @@ private slots:
     void ilBambinoFinisceEColora()
     {
         BancoForm1 banco;
-        Pagina(banco, QStringLiteral("pagina.bmp"), RGB(255, 255, 255));
+        // Larger than the card area: it lies behind every line.
+        Pagina(banco, QStringLiteral("pagina.bmp"), RGB(255, 255, 255), QSize(2000, 1500));
         banco.Avvia();
         Form1 &form = *banco.form;
         QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA")})));
@@ -63,10 +65,11 @@ private slots:
 
         for (QChar c : QStringLiteral("SOLE"))
             Digita(form.PicScheda, c);
-        // The finished line uncovers the page, which does not take the mouse yet.
+        // The finished line uncovers the page behind it only, which does not take the mouse yet.
         QVERIFY(form.PicLine[0]->isHidden());
         QVERIFY(picx->isVisible());
         QVERIFY(!picx->isEnabled());
+        QCOMPARE(picx->mask(), QRegion(form.PicLine[0]->geometry().translated(-picx->pos())) & QRegion(picx->rect()));
         QVERIFY(!Tavolozza(form));
 
         for (QChar c : QStringLiteral("ALA"))
@@ -78,12 +81,29 @@ private slots:
 
         // The bucket, through the main window as a child's click arrives.
         banco.stato.SchedaModificata = false;
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, picx->mapTo(&form, QPoint(50, 50)));
-        QCOMPARE(ColoreInPunto(form.Lavagna()->Gesti().Immagine(), QPoint(48, 48)), RossoPieno);
-        QVERIFY(banco.stato.SchedaModificata);
+        const QPoint punto = picx->mapFrom(form.PicScheda, form.PicScheda->rect().center());
+        const QPoint pixel = punto - picx->contentsRect().topLeft();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, picx->mapTo(&form, punto));
+        QCOMPARE(ColoreInPunto(form.Lavagna()->Gesti().Immagine(), pixel), RossoPieno);
+        // The card file holds no drawing: colouring leaves the card unchanged.
+        QVERIFY(!banco.stato.SchedaModificata);
+        QVERIFY(picx->mask().isEmpty());
 
         QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(banco.piattaforma.appunti, form.Lavagna()->Gesti().Immagine());
+
+        // Closed, the drawing is kept; a double click on the card area brings it back.
+        form.Lavagna()->ChiudiTavolozza();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QDir(banco.stato.CartellaColorati).entryList(QDir::Files).size(), 1);
+        QVERIFY(!picx->isVisible());
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, form.PicScheda->geometry().center());
+        QVERIFY(form.Lavagna()->TavolozzaAperta());
+        QVERIFY(picx->isVisible() && picx->isEnabled());
+        QCOMPARE(ColoreInPunto(form.Lavagna()->Gesti().Immagine(), pixel), RossoPieno);
+        for (const Riga *riga : std::as_const(form.PicLine))
+            QVERIFY(riga->isHidden());
+        QVERIFY(!banco.stato.SchedaModificata);
     }
 
     void ilSuggerimentoCheFinisceLaScheda()
@@ -221,17 +241,25 @@ private slots:
         QVERIFY(!ChiusuraChiesta(banco));
     }
 
-    void doppioClicSoloInProgetto()
+    // In play mode only a finished card opens the palette again.
+    void doppioClicInProgettoOAllaFine()
     {
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
-        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(600, 10));
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE")})));
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, form.PicScheda->geometry().center());
         QVERIFY(!form.Lavagna()->TavolozzaAperta());
         QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(600, 10));
         QVERIFY(form.Lavagna()->TavolozzaAperta());
         QVERIFY(form.Lavagna()->Superficie()->isEnabled());
+        // With the background button down, closing the palette puts it up with the lines.
+        banco.Clic(form.Ck2);
+        QVERIFY(form.Ck2->isChecked());
+        form.Lavagna()->ChiudiTavolozza();
+        QVERIFY(!form.Ck2->isChecked());
+        QVERIFY(form.PicLine[0]->isVisible());
     }
 
     void ogniSchedaHaLaSuaPagina()

@@ -66,6 +66,7 @@ private slots:
     void matitaSegueIlPuntatore()
     {
         GestiDisegno *gesti = Nuovi(Strumento::Matita);
+        stato.Disegno.Tratto = 1;
         gesti->Premi(Destro, 0, QPointF(5, 5));
         gesti->Muovi(Destro, 0, QPointF(25, 5));
         gesti->Rilascia(Destro, 0, QPointF(25, 5));
@@ -106,12 +107,16 @@ private slots:
         QTest::addColumn<int>("modificatori");
         QTest::addColumn<Colore>("bordo");
         QTest::addColumn<Colore>("dentro");
-        QTest::newRow("rectangle, outline only") << int(Strumento::Rettangolo) << 0 << RossoPieno << Bianco;
-        QTest::newRow("rectangle, Ctrl fills in the drawing colour") << int(Strumento::Rettangolo) << 2 << RossoPieno << RossoPieno;
-        QTest::newRow("rectangle, Alt outlines in the other colour") << int(Strumento::Rettangolo) << 4 << BluPieno << RossoPieno;
-        QTest::newRow("ellipse, outline only") << int(Strumento::Ellisse) << 0 << RossoPieno << Bianco;
-        QTest::newRow("ellipse, Ctrl") << int(Strumento::Ellisse) << 2 << RossoPieno << RossoPieno;
-        QTest::newRow("ellipse, Alt") << int(Strumento::Ellisse) << 4 << BluPieno << RossoPieno;
+        QTest::addColumn<bool>("dallaTavolozza");
+        QTest::newRow("rectangle, outline only") << int(Strumento::Rettangolo) << 0 << RossoPieno << Bianco << false;
+        QTest::newRow("rectangle, Ctrl fills in the drawing colour") << int(Strumento::Rettangolo) << 2 << RossoPieno << RossoPieno << false;
+        QTest::newRow("rectangle, Alt outlines in the other colour") << int(Strumento::Rettangolo) << 4 << BluPieno << RossoPieno << false;
+        QTest::newRow("ellipse, outline only") << int(Strumento::Ellisse) << 0 << RossoPieno << Bianco << false;
+        QTest::newRow("ellipse, Ctrl") << int(Strumento::Ellisse) << 2 << RossoPieno << RossoPieno << false;
+        QTest::newRow("ellipse, Alt") << int(Strumento::Ellisse) << 4 << BluPieno << RossoPieno << false;
+        // The palette's variants stand for the keys a window manager may take.
+        QTest::newRow("rectangle, palette's Pieno") << int(Strumento::Rettangolo) << 2 << RossoPieno << RossoPieno << true;
+        QTest::newRow("ellipse, palette's Altro colore") << int(Strumento::Ellisse) << 4 << BluPieno << RossoPieno << true;
     }
 
     void figure()
@@ -120,7 +125,12 @@ private slots:
         QFETCH(int, modificatori);
         QFETCH(Colore, bordo);
         QFETCH(Colore, dentro);
+        QFETCH(bool, dallaTavolozza);
         GestiDisegno *gesti = Nuovi(strumento);
+        if (dallaTavolozza) {
+            gesti->ImpostaModificatoriTavolozza(modificatori);
+            modificatori = 0;
+        }
         gesti->Premi(Sinistro, modificatori, QPointF(10, 5));
         gesti->Muovi(Sinistro, modificatori, QPointF(50, 35));
         QVERIFY(gesti->Sagoma().visibile);
@@ -249,7 +259,8 @@ private slots:
         }
         QCOMPARE(gesti->Immagine(), Foglio());
         QCOMPARE(undo.last().at(0).toBool(), false);
-        QCOMPARE(modificata.count(), 0);
+        // Every undo changed the drawing to keep; the one that found nothing did not.
+        QCOMPARE(modificata.count(), 4);
     }
 
     void limiteDegliAnnullamenti_data()
@@ -294,29 +305,48 @@ private slots:
         QCOMPARE(gesti->Immagine(), Foglio(60, 40, VerdePieno));
         QVERIFY(gesti->Annulla());
         QCOMPARE(ColoreInPunto(gesti->Immagine(), QPoint(1, 1)), RossoPieno);
+
+        // No base picture: a white page, in one step.
+        const int passi = gesti->ContaUndo();
+        gesti->RipristinaBase(QImage(), QSize(60, 40));
+        QCOMPARE(gesti->Immagine(), Foglio());
+        QCOMPARE(gesti->ContaUndo(), passi + 1);
+        QVERIFY(gesti->Annulla());
+        QCOMPARE(ColoreInPunto(gesti->Immagine(), QPoint(1, 1)), RossoPieno);
     }
 
     void aerografoFinoAlRilascio_data()
     {
-        QTest::addColumn<bool>("interrotto");
-        QTest::newRow("released") << false;
-        QTest::newRow("the surface went away") << true;
+        QTest::addColumn<int>("come");
+        QTest::newRow("released") << 0;
+        QTest::newRow("the surface went away") << 1;
+        QTest::newRow("released where the surface never heard it") << 2;
     }
 
     void aerografoFinoAlRilascio()
     {
-        QFETCH(bool, interrotto);
+        QFETCH(int, come);
         GestiDisegno *gesti = Nuovi(Strumento::Aerografo);
         stato.Disegno.Tratto = 2;
         gesti->ImpostaPuntatore([] { return QPoint(30, 20); });
+        bool tenuto = true;
+        gesti->ImpostaPulsanteTenuto([&] { return tenuto; });
         RitmoAnimazioni::AlPasso(3, [&] {
-            if (interrotto)
+            if (come == 0)
+                gesti->Rilascia(Sinistro, 0, QPointF(30, 20));
+            else if (come == 1)
                 gesti->Interrompi();
             else
-                gesti->Rilascia(Sinistro, 0, QPointF(30, 20));
+                tenuto = false;
         });
         gesti->Premi(Sinistro, 0, QPointF(30, 20));
         QVERIFY(!gesti->Spruzzando());
+        QVERIFY(!gesti->Disegnando());
+        // A move after a lost release sprays nothing.
+        const QImage dopo = gesti->Immagine();
+        gesti->Muovi(Sinistro, 0, QPointF(40, 30));
+        if (come == 2)
+            QCOMPARE(gesti->Immagine(), dopo);
 
         // Three bursts, one per step up to the release.
         QImage atteso = Foglio();

@@ -1,4 +1,8 @@
+#include <QBuffer>
+#include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -36,6 +40,8 @@ class TestLavagnaDisegno : public QObject {
             RitmoAnimazioni::ImpostaAttivo(false);
             RitmoAnimazioni::AlPasso(0, nullptr);
             stato.CartellaDisegni = cartella.path() + QLatin1Char('/');
+            stato.CartellaColorati = cartella.filePath(QStringLiteral("Colorati"));
+            stato.CartellaImmagini = cartella.filePath(QStringLiteral("Immagini"));
             ini = std::make_unique<WRini>(cartella.path());
             lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, *ini, scheda, [] { return 0.5; });
             scheda.finestra.show();
@@ -56,6 +62,17 @@ class TestLavagnaDisegno : public QObject {
             QTest::mouseClick(scheda.finestra.windowHandle(), pulsante, modificatori, nellaFinestra);
         }
         Colore Pixel(QPoint punto) const { return ColoreInPunto(lavagna->Gesti().Immagine(), punto); }
+        QStringList Colorati(const QString &cartella = QStringLiteral("Colorati")) const
+        {
+            return QDir(this->cartella.filePath(cartella)).entryList(QDir::Files, QDir::Name);
+        }
+        // A page with the palette open, coloured once at (40, 40).
+        void Colora()
+        {
+            if (!lavagna->TavolozzaAperta())
+                lavagna->MostraTavolozza();
+            Clic(QPoint(40, 40));
+        }
 
         QTemporaryDir cartella;
         StatoProgramma stato;
@@ -136,10 +153,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
         QCOMPARE(tavolozza->size(), QSize(309, 83));
         QCOMPARE(tavolozza->windowTitle(), QStringLiteral("Tavolozza"));
-        QCOMPARE(tavolozza->pos().x(), banco.scheda.finestra.mapToGlobal(QPoint(92 + 45, 0)).x());
+        // Under the card area, inside the screen: the lines and the toolbar above stay in sight.
+        const QRect area(banco.scheda.area->mapToGlobal(QPoint(0, 0)), banco.scheda.area->size());
+        QVERIFY(tavolozza->screen()->availableGeometry().contains(tavolozza->frameGeometry()));
+        QVERIFY(tavolozza->frameGeometry().top() >= area.top());
+        QVERIFY(qAbs(tavolozza->frameGeometry().center().x() - area.center().x()) <= 3);
         QCOMPARE(Sfondo(banco.Controllo<QWidget>("shS")), RossoPieno);
         QCOMPARE(Sfondo(banco.Controllo<QWidget>("shD")), BluPieno);
-        QCOMPARE(banco.stato.Disegno.Tratto, 1);
+        QCOMPARE(banco.stato.Disegno.Tratto, 3);
+        for (const char *nome : {"GTool0", "GTool1", "GTool2", "GTool3", "GTool4", "GTool5", "GTool6", "shS", "shD",
+                                 "PicTratto", "PicPal", "Picture1", "CmdPrint", "cmdUndo", "cmdPieno", "cmdAltroColore"})
+            QVERIFY2(!banco.Controllo<QWidget>(nome)->toolTip().isEmpty(), nome);
+        QCOMPARE(banco.Controllo<QWidget>("GTool4")->toolTip(), QStringLiteral("Secchiello"));
         QVERIFY(banco.Controllo<QToolButton>("GTool4")->isChecked());
         QCOMPARE(banco.stato.StrumentoCorrente, int(Strumento::Secchiello));
         QVERIFY(!banco.Controllo<QToolButton>("cmdUndo")->isEnabled());
@@ -211,7 +236,7 @@ private slots:
 
         banco.Clic(QPoint(40, 40));
         QCOMPARE(banco.Pixel(QPoint(40, 40)), RossoPieno);
-        QVERIFY(banco.stato.SchedaModificata);
+        QVERIFY(!banco.stato.SchedaModificata);
         QVERIFY(annulla->isEnabled());
         banco.Clic(QPoint(40, 40), Qt::RightButton);
         QCOMPARE(banco.Pixel(QPoint(40, 40)), BluPieno);
@@ -325,14 +350,17 @@ private slots:
         QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 20));
         QCOMPARE(tavolozza->width(), 309);
         QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
-        QCOMPARE(tavolozza->frameGeometry().width(), 394);
+        // The width of the old design, and a column for the variants' buttons.
+        QCOMPARE(tavolozza->frameGeometry().width(), 394 + 36);
         QVERIFY(campione->isVisible());
+        for (const char *nome : {"cmdPieno", "cmdAltroColore"})
+            QVERIFY(tavolozza->rect().contains(banco.Controllo<QWidget>(nome)->geometry()));
         QVERIFY(tavolozza->rect().contains(banco.Controllo<QWidget>("GTool3")->geometry()));
 
         banco.piattaforma.vociMenu.enqueue(4);
         QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, {}, campione->geometry().center());
         QCOMPARE(banco.piattaforma.menu.last().size(), 10);
-        QVERIFY(banco.piattaforma.menu.last().at(0).spuntata);
+        QVERIFY(banco.piattaforma.menu.last().at(2).spuntata); // the palette opens at width 3
         QCOMPARE(banco.stato.Disegno.Tratto, 4);
         // The sample's line is as thick as the stroke.
         const QImage linea = campione->pixmap().toImage();
@@ -376,6 +404,7 @@ private slots:
         QCOMPARE(banco.Picx().isVisible(), !chiusa);
         QCOMPARE(banco.Picx().isEnabled(), !chiusa);
         QCOMPARE(banco.scheda.righeMostrate, chiusa ? 1 : 0);
+        QCOMPARE(banco.Colorati().size(), chiusa ? 1 : 0);
         // The drawing and its history stay.
         QCOMPARE(banco.Pixel(QPoint(40, 40)), RossoPieno);
         QCOMPARE(banco.lavagna->Gesti().ContaUndo(), 1);
@@ -388,6 +417,7 @@ private slots:
         QTest::newRow("palette closed") << 1;
         QTest::newRow("card cleared") << 2;
         QTest::newRow("new base drawing") << 3;
+        QTest::newRow("released under a message box") << 4;
     }
 
     void laSpruzzataFinisceSeLaTavolozzaSiChiude()
@@ -403,6 +433,8 @@ private slots:
         QWindow *finestra = banco.scheda.finestra.windowHandle();
         const QPoint punto = banco.Picx().mapTo(&banco.scheda.finestra, QPoint(60, 60));
         int passi = 0;
+        bool forzato = false;
+        QDialog scatola;
         RitmoAnimazioni::AlPasso(4, [&] {
             passi = 4;
             switch (come) {
@@ -418,12 +450,26 @@ private slots:
             case 3:
                 banco.lavagna->LoadBase(QString());
                 break;
+            case 4:
+                // A modal box, as Ctrl+C's message, takes the release: the page never hears it.
+                scatola.setWindowModality(Qt::ApplicationModal);
+                scatola.show();
+                QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+                scatola.hide();
+                // A spray that went on regardless is stopped later, and the test fails.
+                RitmoAnimazioni::AlPasso(6, [&] {
+                    forzato = true;
+                    banco.lavagna->Interrompi();
+                });
+                break;
             }
         });
         QTest::mousePress(finestra, Qt::LeftButton, {}, punto);
         QCOMPARE(passi, 4);
+        QVERIFY(!forzato);
+        RitmoAnimazioni::AlPasso(0, nullptr);
         QVERIFY(!banco.lavagna->Gesti().Spruzzando());
-        if (come < 3)
+        if (come != 3)
             QCOMPARE(banco.Pixel(QPoint(58, 58)), RossoPieno);
         else
             QCOMPARE(banco.Pixel(QPoint(58, 58)), Bianco);
@@ -440,6 +486,192 @@ private slots:
         banco.piattaforma.risposte.enqueue(Risposta::Si);
         QTest::mouseClick(banco.Controllo<QToolButton>("CmdPrint"), Qt::LeftButton);
         QCOMPARE(banco.piattaforma.pagineStampate.size(), 1);
+    }
+
+    // Kept without a question whenever the drawing goes away, once for each colouring; colouring
+    // does not change the card.
+    void disegnoConservato()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        banco.Colora();
+        QVERIFY(!banco.stato.SchedaModificata);
+        banco.lavagna->ChiudiTavolozza();
+        QCOMPARE(banco.Colorati().size(), 1);
+        const QString nome = banco.Colorati().first();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Il bosco \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.png$")).match(nome).hasMatch(),
+                 qPrintable(nome));
+        QCOMPARE(QImage(banco.cartella.filePath(QStringLiteral("Colorati/") + nome)).convertToFormat(FormatoDisegno),
+                 banco.lavagna->Gesti().Immagine());
+
+        // Nothing coloured since: nothing written.
+        banco.lavagna->MostraTavolozza();
+        banco.lavagna->ChiudiTavolozza();
+        banco.lavagna->CartaScaricata(false);
+        QCOMPARE(banco.Colorati().size(), 1);
+
+        // Coloured again, then the card cleared, or a new page: one more each, beside the others.
+        banco.lavagna->LoadBase(QString());
+        banco.Colora();
+        banco.lavagna->CartaScaricata(false);
+        QCOMPARE(banco.Colorati().size(), 2);
+        banco.lavagna->ChiudiTavolozza();
+        banco.lavagna->LoadBase(QString());
+        banco.Colora();
+        banco.lavagna->LoadBase(QString());
+        QCOMPARE(banco.Colorati().size(), 3);
+        QVERIFY(banco.piattaforma.Messaggi().isEmpty());
+        QVERIFY(!banco.stato.SchedaModificata);
+    }
+
+    // The kept drawings' folder cannot be made: the pictures folder takes the drawing; when it
+    // cannot either, one message says where and why, and the next close tries again.
+    void disegnoConservatoAltrove()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        QFile occupato(banco.stato.CartellaColorati);
+        QVERIFY(occupato.open(QIODevice::WriteOnly));
+        occupato.close();
+        banco.lavagna->LoadBase(QString());
+        banco.Colora();
+        banco.lavagna->ChiudiTavolozza();
+        QCOMPARE(banco.Colorati(QStringLiteral("Immagini")).size(), 1);
+
+        banco.stato.CartellaImmagini = banco.stato.CartellaColorati + QStringLiteral("/Immagini");
+        banco.Colora();
+        banco.lavagna->ChiudiTavolozza();
+        QCOMPARE(banco.piattaforma.Messaggi().size(), 1);
+        QVERIFY(banco.piattaforma.Messaggi().first().startsWith(QStringLiteral("Non ho potuto conservare il disegno.")));
+        QVERIFY(banco.piattaforma.Messaggi().first().contains(QDir::toNativeSeparators(banco.stato.CartellaImmagini)));
+        banco.stato.CartellaImmagini = banco.cartella.filePath(QStringLiteral("Immagini"));
+        banco.lavagna->CartaScaricata(false);
+        QCOMPARE(banco.Colorati(QStringLiteral("Immagini")).size(), 2);
+    }
+
+    // Kept drawings are never a colouring page.
+    void iColoratiNonSonoPagine()
+    {
+        Banco banco;
+        QDir().mkpath(banco.stato.CartellaColorati);
+        Pagina(QSize(300, 200), RossoPieno).save(banco.stato.CartellaColorati + QStringLiteral("/colorato.png"));
+        for (int i = 0; i < 3; ++i) {
+            banco.lavagna->LoadBase(QString());
+            QCOMPARE(banco.lavagna->PercorsoBase(), QString());
+        }
+    }
+
+    // Before the last word only the page behind the finished lines shows.
+    void paginaScopertaRigaPerRiga()
+    {
+        Banco banco;
+        banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
+        banco.lavagna->LoadBase(QString());
+        SuperficieDisegno &picx = banco.Picx();
+        QCOMPARE(picx.geometry(), QRect(200, 150, 300, 200));
+        banco.lavagna->RigaCompletata(QRect(0, 0, 700, 40));
+        QVERIFY(picx.isHidden()); // that line lay above the page
+        banco.lavagna->RigaCompletata(QRect(0, 160, 700, 40));
+        QVERIFY(picx.isVisible());
+        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40));
+        banco.lavagna->RigaCompletata(QRect(0, 320, 700, 40));
+        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40) + QRegion(0, 170, 300, 30));
+        banco.lavagna->SchedaCompletata();
+        QVERIFY(banco.lavagna->Completata());
+        QVERIFY(picx.mask().isEmpty());
+        QVERIFY(picx.isVisible() && picx.isEnabled());
+        banco.lavagna->CartaScaricata(false);
+        QVERIFY(!banco.lavagna->Completata());
+        QVERIFY(picx.mask().isEmpty());
+        banco.lavagna->RigaCompletata(QRect(0, 160, 700, 40));
+        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40));
+        // The palette opened by the adult shows the whole page.
+        banco.lavagna->MostraTavolozza();
+        QVERIFY(picx.mask().isEmpty());
+    }
+
+    // Canc on a page with no base picture: a white page, in one step.
+    void cancSenzaBase()
+    {
+        Banco banco;
+        // The card's own background sets the page's size; the drawings folder holds only a picture
+        // that cannot be read.
+        QTemporaryDir altrove;
+        const QString mio = altrove.filePath(QStringLiteral("mio.png"));
+        Pagina(QSize(200, 100), BluPieno).save(mio);
+        banco.lavagna->LoadBase(mio);
+        QFile rotto(banco.stato.CartellaDisegni + QStringLiteral("rotto.png"));
+        QVERIFY(rotto.open(QIODevice::WriteOnly) && rotto.write("non sono un'immagine") > 0);
+        rotto.close();
+        banco.lavagna->LoadBase(QString());
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), Bianco);
+        banco.Colora();
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), RossoPieno);
+        const int passi = banco.lavagna->Gesti().ContaUndo();
+        QVERIFY(banco.lavagna->TastoRilasciato(Qt::Key_Delete));
+        QCOMPARE(banco.Pixel(QPoint(40, 40)), Bianco);
+        QCOMPARE(banco.lavagna->Gesti().ContaUndo(), passi + 1);
+    }
+
+    // A picture cut short or too large is refused with its reason: the page and the card's
+    // background stay as they were.
+    void sfondoRifiutato_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("formato");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("cut GIF") << "taglio.gif" << QByteArray("GIF") << 300 << "Non riesco a leggere l'immagine";
+        QTest::newRow("cut PNG") << "taglio.png" << QByteArray("PNG") << 900 << "Non riesco a leggere l'immagine";
+        QTest::newRow("cut JPEG") << "taglio.jpg" << QByteArray("JPEG") << 900 << "Non riesco a leggere l'immagine";
+        QTest::newRow("16-bit 4000 x 3000 PNG") << "grande.png" << QByteArray("PNG") << 0 << "L'immagine è troppo grande.";
+    }
+
+    void sfondoRifiutato()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, formato);
+        QFETCH(int, byte);
+        QFETCH(QString, messaggio);
+        Banco banco;
+        const QString mio = banco.cartella.filePath(QStringLiteral("mio.png"));
+        Pagina(QSize(200, 100), BluPieno).save(mio);
+        banco.lavagna->LoadBase(mio);
+        QByteArray dati;
+        QBuffer buffer(&dati);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        if (formato == "GIF") {
+            // Qt writes no GIF: a shipped page, cut.
+            QFile pagina(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif"));
+            QVERIFY(pagina.open(QIODevice::ReadOnly));
+            dati = pagina.read(byte);
+        } else if (byte > 0) {
+            // A drawing of many colours, so that the cut falls in the middle of its pixels.
+            QImage disegno(300, 200, QImage::Format_RGB32);
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 300; ++x)
+                    disegno.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+            QVERIFY(disegno.save(&buffer, formato.constData()));
+            QVERIFY(dati.size() > byte * 2);
+            dati.truncate(byte);
+        } else {
+            QImage enorme(4000, 3000, QImage::Format_RGBA64);
+            enorme.fill(Qt::green);
+            QVERIFY(enorme.save(&buffer, "PNG"));
+        }
+        const QString percorso = banco.cartella.filePath(nome);
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dati);
+        file.close();
+        banco.piattaforma.file.enqueue(SceltaFile{percorso, 0});
+        QVERIFY(!banco.lavagna->SfondoAggiungi());
+        QCOMPARE(banco.piattaforma.Messaggi().size(), 1);
+        QVERIFY2(banco.piattaforma.Messaggi().first().startsWith(messaggio), qPrintable(banco.piattaforma.Messaggi().first()));
+        QCOMPARE(banco.lavagna->PercorsoSfondo(), mio);
+        QCOMPARE(banco.Pixel(QPoint(10, 10)), BluPieno);
+        QVERIFY(!banco.stato.SchedaModificata);
     }
 
     void copiaNegliAppunti()

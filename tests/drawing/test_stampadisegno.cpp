@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,11 +10,13 @@
 #include "app/caratteri.h"
 #include "drawing/impaginazionestampa.h"
 #include "drawing/stampadisegno.h"
+#include "support/codapdf.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
-const QString Nessuna = QStringLiteral("Nessuna stampante presente nel sistema||critico");
-const QString OffertaPdf = QStringLiteral("Salvo il disegno come PDF?||domanda");
+const QString OffertaPdf = QStringLiteral("Non c'è una stampante. Salvo il disegno come PDF?||domanda");
+const QString OffertaImmagine = QStringLiteral(
+    "Non c'è una stampante e il disegno è più grande di un foglio A4. Salvo il disegno come immagine?||domanda");
 const QString Domanda = QStringLiteral("Stampo il disegno?||domanda");
 const QString Percorso = QStringLiteral("/casa/Disegni/gatto nero.gif");
 // 106 x 79 mm on paper.
@@ -133,6 +137,7 @@ private slots:
     void senzaStampante();
     void pdfNonScritto();
     void paginaPdf();
+    void paginaSullaStampante();
 };
 
 void TestStampaDisegno::initTestCase()
@@ -158,7 +163,7 @@ void TestStampaDisegno::domanda()
     FakePiattaforma piattaforma;
     piattaforma.stampanti = stampanti;
     piattaforma.risposte.enqueue(risposta);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, QDir::tempPath());
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), QStringList{Domanda});
     QStringList chiamate;
     for (const FakePiattaforma::Chiamata &c : piattaforma.DiTipo(QStringLiteral("StampaPagina")))
@@ -174,7 +179,7 @@ void TestStampaDisegno::paginaStampata()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.areaStampabile = QSizeF(203.2, 271);
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, QDir::tempPath());
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.pagineStampate.size(), 1);
     const double perMm = FakePiattaforma::PixelPerMm;
     VerificaPagina({piattaforma.pagineStampate.constFirst(), QPointF(0, 0), perMm, piattaforma.areaStampabile});
@@ -187,7 +192,7 @@ void TestStampaDisegno::fogliPiccoli()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.areaStampabile = QSizeF(200, 138);
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, QDir::tempPath());
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), (QStringList{Domanda, MessaggioFogliPiccoli("Laser") + "||critico"}));
     QVERIFY(piattaforma.DiTipo(QStringLiteral("StampaPagina")).isEmpty());
 }
@@ -198,12 +203,12 @@ void TestStampaDisegno::erroreStampante()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.erroreStampa = QStringLiteral("Carta inceppata");
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, QDir::tempPath());
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), (QStringList{Domanda, "Carta inceppata||critico"}));
     QVERIFY(piattaforma.pagineStampate.isEmpty());
     // The next page goes out: the failure was reported and cleared.
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, QDir::tempPath());
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.pagineStampate.size(), 1);
 }
 
@@ -214,18 +219,22 @@ void TestStampaDisegno::senzaStampante_data()
     QTest::addColumn<QStringList>("esistenti");
     QTest::addColumn<Risposta>("risposta");
     QTest::addColumn<QString>("scritto"); // "" when nothing is written
-    QTest::addColumn<QString>("rifiuto"); // the box when the file is refused
-    QTest::newRow("no") << Base << Percorso << QStringList{} << Risposta::No << "" << "";
-    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Gatto Nero.pdf" << "";
+    QTest::addColumn<QString>("offerta");
+    QTest::newRow("no") << Base << Percorso << QStringList{} << Risposta::No << "" << OffertaPdf;
+    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Gatto Nero.pdf" << OffertaPdf;
     QTest::newRow("accanto al precedente") << Base << Percorso << QStringList{"Gatto Nero.pdf"} << Risposta::Si
-                                           << "Gatto Nero (2).pdf" << "";
+                                           << "Gatto Nero (2).pdf" << OffertaPdf;
     QTest::newRow("accanto a due") << Base << Percorso << QStringList{"Gatto Nero.pdf", "Gatto Nero (2).pdf"}
-                                   << Risposta::Si << "Gatto Nero (3).pdf" << "";
-    QTest::newRow("senza nome") << Base << "" << QStringList{} << Risposta::Si << "Disegno.pdf" << "";
-    QTest::newRow("più grande di un A4") << QSize(800, 900) << Percorso << QStringList{} << Risposta::Si << ""
-                                         << "Il disegno è più grande di un foglio A4.||critico";
+                                   << Risposta::Si << "Gatto Nero (3).pdf" << OffertaPdf;
+    QTest::newRow("senza nome") << Base << "" << QStringList{} << Risposta::Si << "Disegno.pdf" << OffertaPdf;
+    QTest::newRow("più grande di un A4") << QSize(800, 900) << Percorso << QStringList{"Disegno.png"} << Risposta::Si
+                                         << "Disegno (2).png" << OffertaImmagine;
+    QTest::newRow("più grande di un A4, no") << QSize(800, 900) << Percorso << QStringList{} << Risposta::No << ""
+                                             << OffertaImmagine;
 }
 
+// One question, then one message naming the file, in the kept drawings' folder, which is made
+// when missing, beside the files there and never over them.
 void TestStampaDisegno::senzaStampante()
 {
     QFETCH(QSize, base);
@@ -233,24 +242,23 @@ void TestStampaDisegno::senzaStampante()
     QFETCH(QStringList, esistenti);
     QFETCH(Risposta, risposta);
     QFETCH(QString, scritto);
-    QFETCH(QString, rifiuto);
+    QFETCH(QString, offerta);
     QTemporaryDir lavoro;
     QVERIFY(lavoro.isValid());
-    const QDir cartella(lavoro.path());
+    const QDir cartella(lavoro.filePath(QStringLiteral("Colorati")));
     for (const QString &nome : std::as_const(esistenti)) {
+        QVERIFY(cartella.mkpath(QStringLiteral(".")));
         QFile vecchio(cartella.filePath(nome));
         QVERIFY(vecchio.open(QIODevice::WriteOnly));
         vecchio.write("vecchio");
     }
     FakePiattaforma piattaforma;
-    piattaforma.risposte << Risposta::Ok << risposta;
-    StampaDisegno(piattaforma, Disegno(), base, percorso, cartella.path());
+    piattaforma.risposte << risposta;
+    StampaDisegno(piattaforma, Disegno(), base, percorso, {cartella.path(), lavoro.filePath(QStringLiteral("riserva"))});
 
-    QStringList attesi{Nessuna, OffertaPdf};
+    QStringList attesi{offerta};
     if (!scritto.isEmpty())
         attesi.append("Ho salvato il disegno nel file\n" + QDir::toNativeSeparators(cartella.filePath(scritto)) + "||informazione");
-    if (!rifiuto.isEmpty())
-        attesi.append(rifiuto);
     QCOMPARE(piattaforma.Messaggi(), attesi);
     QVERIFY(piattaforma.DiTipo(QStringLiteral("StampaPagina")).isEmpty());
     for (const QString &nome : std::as_const(esistenti)) {
@@ -263,26 +271,36 @@ void TestStampaDisegno::senzaStampante()
         attesiFile.append(scritto);
     attesiFile.sort();
     QCOMPARE(cartella.entryList(QDir::Files, QDir::Name), attesiFile);
-    if (!scritto.isEmpty()) {
+    QVERIFY(!QFileInfo::exists(lavoro.filePath(QStringLiteral("riserva"))));
+    if (scritto.endsWith(QStringLiteral(".pdf"))) {
         QFile pdf(cartella.filePath(scritto));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    } else if (!scritto.isEmpty()) {
+        QCOMPARE(QImage(cartella.filePath(scritto)).convertToFormat(QImage::Format_RGB32), Disegno());
     }
 }
 
-// A folder that cannot take the file: the writer's own description, and the program goes on.
+// The kept drawings' folder cannot be made: the pictures folder takes the page; when neither
+// can, one message says where it looked.
 void TestStampaDisegno::pdfNonScritto()
 {
     QTemporaryDir lavoro;
     QVERIFY(lavoro.isValid());
-    const QString manca = QDir(lavoro.path()).filePath(QStringLiteral("manca"));
+    const QString file = lavoro.filePath(QStringLiteral("un file"));
+    QFile occupato(file);
+    QVERIFY(occupato.open(QIODevice::WriteOnly));
+    occupato.close();
+    const QString colorati = file + QStringLiteral("/Colorati");
     FakePiattaforma piattaforma;
-    piattaforma.risposte << Risposta::Ok << Risposta::Si;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, manca);
-    const QString file = QDir::toNativeSeparators(QDir(manca).filePath(QStringLiteral("Gatto Nero.pdf")));
-    QCOMPARE(piattaforma.Messaggi(), (QStringList{Nessuna, OffertaPdf, "Non riesco a scrivere il file " + file + ".||critico"}));
-    QVERIFY(QDir(lavoro.path()).isEmpty());
+    piattaforma.risposte << Risposta::Si << Risposta::Ok << Risposta::Si;
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, lavoro.filePath(QStringLiteral("Immagini"))});
+    QVERIFY(QFileInfo::exists(lavoro.filePath(QStringLiteral("Immagini/Gatto Nero.pdf"))));
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, file + QStringLiteral("/Immagini")});
+    QCOMPARE(piattaforma.Messaggi().size(), 4);
+    QCOMPARE(piattaforma.Messaggi().last(), "Non trovo una cartella dove salvare il disegno:\n"
+                                                + QDir::toNativeSeparators(colorati + u'\n' + file + "/Immagini")
+                                                + "||critico");
 }
 
 // The written file itself, rendered as a viewer would show it.
@@ -294,8 +312,8 @@ void TestStampaDisegno::paginaPdf()
     QTemporaryDir lavoro;
     QVERIFY(lavoro.isValid());
     FakePiattaforma piattaforma;
-    piattaforma.risposte << Risposta::Ok << Risposta::Si;
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, lavoro.path());
+    piattaforma.risposte << Risposta::Si;
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {lavoro.path()});
     const QString pdf = QDir(lavoro.path()).filePath(QStringLiteral("Gatto Nero.pdf"));
     QVERIFY(QFile::exists(pdf));
 
@@ -310,6 +328,34 @@ void TestStampaDisegno::paginaPdf()
     QVERIFY(qAbs(pagina.width() - 210 * perMm) < 2 && qAbs(pagina.height() - 297 * perMm) < 2);
     const double margine = (210 - AreaPdfMm.width()) / 2;
     VerificaPagina({pagina.convertToFormat(QImage::Format_RGB32), QPointF(margine, margine) * perMm, perMm, AreaPdfMm});
+}
+
+// The real printer path: the page goes through QPrinter and the print server to a queue that
+// writes what a printer would get as a PDF file.
+void TestStampaDisegno::paginaSullaStampante()
+{
+    const CodaPdf coda = CodaPdf::DaAmbiente();
+    if (!coda.Impostata())
+        QSKIP("nessuna coda di stampa di prova: scripts/prova.sh la prepara con CUPS e cups-pdf (VELUMBO_CODA_PDF)");
+    QVERIFY2(QPrinterInfo::availablePrinterNames().contains(coda.nome), qPrintable("manca la coda " + coda.nome));
+    const QStringList prima = coda.Pdf();
+    PiattaformaStampa piattaforma(coda.nome);
+    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {});
+    const QString pdf = coda.Attendi(prima);
+    QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
+
+    QTemporaryDir lavoro;
+    QVERIFY(lavoro.isValid());
+    const int dpi = 150;
+    const QImage pagina = RendiPdf(pdf, dpi, lavoro.path());
+    QVERIFY(!pagina.isNull());
+    QPrinter carta(QPrinter::HighResolution);
+    carta.setPrinterName(coda.nome);
+    const QRectF area = carta.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QSizeF foglio = carta.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const double perMm = dpi / 25.4;
+    QVERIFY(qAbs(pagina.width() - foglio.width() * perMm) < 3 && qAbs(pagina.height() - foglio.height() * perMm) < 3);
+    VerificaPagina({pagina.convertToFormat(QImage::Format_RGB32), area.topLeft() * perMm, perMm, area.size()});
 }
 
 QTEST_MAIN(TestStampaDisegno)

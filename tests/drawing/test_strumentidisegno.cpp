@@ -76,6 +76,8 @@ private slots:
     void rettangolo();
     void ellisse_data();
     void ellisse();
+    void figuraPienaSenzaBuchi_data();
+    void figuraPienaSenzaBuchi();
     void gomma_data();
     void gomma();
     void aerografo_data();
@@ -246,6 +248,56 @@ void TestStrumentiDisegno::ellisse()
     QCOMPARE(Disegnato(piena), esterno);
     QCOMPARE(ColoreInPunto(piena, centro), ColoreBlu);
     QCOMPARE(ColoreInPunto(piena, QPoint(esterno.left(), centro.y())), ColoreRosso);
+}
+
+void TestStrumentiDisegno::figuraPienaSenzaBuchi_data()
+{
+    QTest::addColumn<int>("figura");
+    QTest::addColumn<int>("tratto");
+    QTest::addColumn<QRectF>("limiti");
+    for (int figura : {int(Figura::Ellisse), int(Figura::Rettangolo)})
+        for (int tratto = 1; tratto <= 10; ++tratto)
+            for (const QRectF limiti : {QRectF(20, 20, 41, 31), QRectF(7.4, 9.6, 66.3, 52.2), QRectF(30, 12, 24, 55)})
+                QTest::addRow("%s, tratto %d, %gx%g", figura == int(Figura::Ellisse) ? "ellisse" : "rettangolo", tratto,
+                              limiti.width(), limiti.height())
+                    << figura << tratto << limiti;
+}
+
+// Every pixel of a filled shape against its mask, the outline drawn alone and all it encloses:
+// no pixel of the filled shape is left white inside it (a pinhole no bucket can reach), and its
+// edge keeps to the outline's within a pixel.
+void TestStrumentiDisegno::figuraPienaSenzaBuchi()
+{
+    QFETCH(int, figura);
+    QFETCH(int, tratto);
+    QFETCH(QRectF, limiti);
+    QImage maschera = Bianca(90, 80);
+    TracciaFigura(maschera, Figura(figura), limiti, tratto, ColoreRosso, std::nullopt);
+    RiempiArea(maschera, QPoint(0, 0), ColoreBlu);
+    const auto nellaMaschera = [&](int x, int y) { return ColoreInPunto(maschera, QPoint(x, y)) != ColoreBlu; };
+    const auto vicinoAllaMaschera = [&](int x, int y, bool dentro) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ColoreInPunto(maschera, QPoint(x + dx, y + dy)) >= 0 && nellaMaschera(x + dx, y + dy) == dentro)
+                    return true;
+        return false;
+    };
+    QImage piena = Bianca(90, 80);
+    TracciaFigura(piena, Figura(figura), limiti, tratto, ColoreRosso, Nero);
+    QImage fuoriPiena = piena;
+    RiempiArea(fuoriPiena, QPoint(0, 0), ColoreBlu);
+    QStringList buchi, fuori;
+    for (int y = 0; y < piena.height(); ++y)
+        for (int x = 0; x < piena.width(); ++x) {
+            const Colore colore = ColoreInPunto(piena, QPoint(x, y));
+            const QString punto = QStringLiteral("(%1, %2)").arg(x).arg(y);
+            if (ColoreInPunto(fuoriPiena, QPoint(x, y)) == Bianco || (colore == Bianco && !vicinoAllaMaschera(x, y, false)))
+                buchi << punto;
+            if (colore != Bianco && !vicinoAllaMaschera(x, y, true))
+                fuori << punto;
+        }
+    QVERIFY2(buchi.isEmpty(), qPrintable(buchi.join(u' ')));
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(u' ')));
 }
 
 void TestStrumentiDisegno::gomma_data()

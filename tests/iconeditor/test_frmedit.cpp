@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -19,12 +21,37 @@
 #include "iconeditor/testiicona.h"
 #include "iconeditor/vistaicona.h"
 #include "model/statoprogramma.h"
+#include "iconeditor/frmgriglia.h"
+#include "support/codapdf.h"
 #include "support/contenutofile.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
 constexpr Colore Nero = RGB(0, 0, 0), Bianco = RGB(255, 255, 255);
 using Celle = QList<QPoint>;
+
+// The height of the ink in the blank grid's "Titolo" box, on the first page of the PDF whose
+// printable area starts at `margine` millimetres from the sheet's corner; -1 when it cannot be read.
+double AltezzaTitoloMm(const QString &pdf, QPointF margine, const QString &cartella)
+{
+    constexpr int Dpi = 100;
+    constexpr double PixelPerMm = Dpi / 25.4;
+    const QImage pagina = RendiPdf(pdf, Dpi, cartella);
+    if (pagina.isNull())
+        return -1;
+    // The box's inside, in millimetres from the page's corner: the margin, then 96-dpi pixels.
+    const auto mm = [](double margine, double pixel) { return (margine + pixel * 25.4 / 96) * PixelPerMm; };
+    const QRect casella(QPoint(int(mm(margine.x(), 557)), int(mm(margine.y(), 42))),
+                        QPoint(int(mm(margine.x(), 733)), int(mm(margine.y(), 98))));
+    int alto = pagina.height(), basso = -1;
+    for (int y = casella.top(); y <= casella.bottom(); ++y)
+        for (int x = casella.left(); x <= casella.right(); ++x)
+            if (qGray(pagina.pixel(x, y)) < 128) {
+                alto = std::min(alto, y);
+                basso = std::max(basso, y);
+            }
+    return (basso - alto + 1) / PixelPerMm;
+}
 } // namespace
 
 class TestFrmEdit : public QObject {
@@ -435,29 +462,32 @@ private slots:
         const QString pdf = banco.cartella.filePath(QStringLiteral("Griglia.pdf"));
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 2);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) non è installato");
 
         // On the 600-dpi page "Titolo" stands in its box at 12 points, as on the screen:
         // letters about 3 mm high, not scaled twice.
-        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (pdftoppm.isEmpty())
-            QSKIP("pdftoppm (poppler-utils) non è installato");
-        constexpr double PixelPerMm = 100 / 25.4;
-        const QString png = banco.cartella.filePath(QStringLiteral("griglia"));
-        QCOMPARE(QProcess::execute(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, png}), 0);
-        const QImage pagina(png + QStringLiteral(".png"));
-        QVERIFY(!pagina.isNull());
-        // The box's inside, in millimetres from the page's corner: the margin, then 96-dpi pixels.
-        const auto mm = [](double pixel) { return 5 + pixel * 25.4 / 96; };
-        const QRect casella(QPoint(int(mm(557) * PixelPerMm), int(mm(42) * PixelPerMm)),
-                            QPoint(int(mm(733) * PixelPerMm), int(mm(98) * PixelPerMm)));
-        int alto = pagina.height(), basso = -1;
-        for (int y = casella.top(); y <= casella.bottom(); ++y)
-            for (int x = casella.left(); x <= casella.right(); ++x)
-                if (qGray(pagina.pixel(x, y)) < 128) {
-                    alto = std::min(alto, y);
-                    basso = std::max(basso, y);
-                }
-        const double altezzaMm = (basso - alto + 1) / PixelPerMm;
+        const double altezzaMm = AltezzaTitoloMm(pdf, QPointF(5, 5), banco.cartella.path());
+        QVERIFY2(altezzaMm > 2 && altezzaMm < 4.5, qPrintable(QString::number(altezzaMm)));
+    }
+
+    // The real printer path, through QPrinter and the print server to a queue that writes a PDF.
+    void grigliaSullaStampante()
+    {
+        const CodaPdf coda = CodaPdf::DaAmbiente();
+        if (!coda.Impostata())
+            QSKIP("nessuna coda di stampa di prova: scripts/prova.sh la prepara con CUPS e cups-pdf (VELUMBO_CODA_PDF)");
+        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(coda.nome), qPrintable("manca la coda " + coda.nome));
+        const QStringList prima = coda.Pdf();
+        PiattaformaStampa piattaforma(coda.nome);
+        StampaGrigliaVuota(piattaforma, QString());
+        const QString pdf = coda.Attendi(prima);
+        QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
+        QPrinter carta(QPrinter::HighResolution);
+        carta.setPrinterName(coda.nome);
+        QTemporaryDir lavoro;
+        const double altezzaMm =
+            AltezzaTitoloMm(pdf, carta.pageLayout().paintRect(QPageLayout::Millimeter).topLeft(), lavoro.path());
         QVERIFY2(altezzaMm > 2 && altezzaMm < 4.5, qPrintable(QString::number(altezzaMm)));
     }
 

@@ -13,6 +13,8 @@ BancoForm1::BancoForm1()
     RitmoAnimazioni::ImpostaAttivo(false);
     RitmoAnimazioni::AlPasso(0, nullptr);
     PreparaCartelle(stato, base.path());
+    // The user's own pictures folder is never written by a test.
+    stato.CartellaImmagini = base.filePath(QStringLiteral("Immagini"));
     ini = std::make_unique<WRini>(base.path());
     form = std::make_unique<Form1>(stato, piattaforma, *ini);
 }

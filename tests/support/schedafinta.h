@@ -18,14 +18,15 @@ public:
     }
     QWidget *FinestraScheda() override { return &finestra; }
     QWidget *AreaDisegno() override { return area; }
-    int SinistraAiuto() const override { return 92; }
-    void MostraRigheConImmagine() override { ++righeMostrate; }
+    QString TitoloScheda() const override { return titolo; }
+    void DisegnoNascosto() override { ++righeMostrate; }
     void TastoRilasciatoAltrove(int tasto, int modificatori) override { tasti.append({tasto, modificatori}); }
     // Runs through the range in order.
     int Shuffle(int inferiore, int superiore) override { return inferiore + prossimo++ % (superiore - inferiore + 1); }
 
     QWidget finestra;
     QWidget *area;
+    QString titolo = QStringLiteral("Il bosco");
     int righeMostrate = 0;
     QList<QPair<int, int>> tasti;
     int prossimo = 0;
