@@ -94,12 +94,10 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     cmdUndo = Pulsante(QRect(233, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/annulla.png")), QStringLiteral("Annulla"));
     cmdUndo->setEnabled(false);
     cmdPieno = Pulsante(QRect(XVarianti, 6, 33, 33), IconaVariante(Qt::red, Qt::red),
-                        QStringLiteral("Pieno: rettangoli ed ellissi pieni; la gomma toglie solo il colore del tasto. "
-                                       "Come tenere premuto Ctrl."));
+                        QStringLiteral("Pieno (come Ctrl): figure piene,\ngomma solo sul colore del tasto"));
     cmdAltroColore = Pulsante(QRect(XVarianti, 43, 33, 33), IconaVariante(Qt::blue, Qt::red),
-                              QStringLiteral("Altro colore: rettangoli ed ellissi pieni, con il bordo del colore "
-                                             "dell'altro tasto; la gomma cambia il colore del tasto in quello "
-                                             "dell'altro. Come tenere premuto Alt."));
+                              QStringLiteral("Altro colore (come Alt): figure piene con il bordo dell'altro colore,\n"
+                                             "gomma che cambia il colore del tasto nell'altro"));
     PicPal->setToolTip(QStringLiteral("Colori: un clic con il tasto sinistro o destro del mouse lo sceglie"));
     Picture1->setToolTip(QStringLiteral("Grigi: un clic con il tasto sinistro o destro del mouse lo sceglie"));
     shS->setToolTip(QStringLiteral("Colore del tasto sinistro: un clic per cambiarlo"));

@@ -139,12 +139,13 @@ QWidget *Gioco(Banco &banco)
     return nullptr;
 }
 
-// The first word finished: its line is gone and the page shows through.
+// Two words finished: their lines are gone and the page shows through where they lay.
 QWidget *RigaCompletata(Banco &banco)
 {
-    banco.CompletaRiga(0);
-    banco.form->SelezionaRiga(1);
-    banco.Digita(banco.form->PicLine[1]->parola.left(1));
+    banco.CompletaRiga(2);
+    banco.CompletaRiga(3);
+    banco.form->SelezionaRiga(0);
+    banco.Digita(banco.form->PicLine[0]->parola.left(1));
     return nullptr;
 }
 
