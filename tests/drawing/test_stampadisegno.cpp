@@ -1,7 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -336,12 +334,9 @@ void TestStampaDisegno::paginaSullaStampante()
 {
     const CodaPdf coda = CodaPdf::DaAmbiente();
     if (!coda.Impostata())
-        QSKIP("nessuna coda di stampa di prova: scripts/prova.sh la prepara con CUPS e cups-pdf (VELUMBO_CODA_PDF)");
-    QVERIFY2(QPrinterInfo::availablePrinterNames().contains(coda.nome), qPrintable("manca la coda " + coda.nome));
-    const QStringList prima = coda.Pdf();
-    PiattaformaStampa piattaforma(coda.nome);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {});
-    const QString pdf = coda.Attendi(prima);
+        QSKIP(CodaPdf::SenzaCoda);
+    QVERIFY2(coda.Presente(), qPrintable("manca la coda " + coda.nome));
+    const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaDisegno(piattaforma, Disegno(), Base, Percorso, {}); });
     QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
 
     QTemporaryDir lavoro;
@@ -349,10 +344,8 @@ void TestStampaDisegno::paginaSullaStampante()
     const int dpi = 150;
     const QImage pagina = RendiPdf(pdf, dpi, lavoro.path());
     QVERIFY(!pagina.isNull());
-    QPrinter carta(QPrinter::HighResolution);
-    carta.setPrinterName(coda.nome);
-    const QRectF area = carta.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF foglio = carta.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QRectF area = coda.AreaStampabile();
+    const QSizeF foglio = coda.Foglio();
     const double perMm = dpi / 25.4;
     QVERIFY(qAbs(pagina.width() - foglio.width() * perMm) < 3 && qAbs(pagina.height() - foglio.height() * perMm) < 3);
     VerificaPagina({pagina.convertToFormat(QImage::Format_RGB32), area.topLeft() * perMm, perMm, area.size()});

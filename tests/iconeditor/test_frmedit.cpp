@@ -5,8 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -476,18 +474,12 @@ private slots:
     {
         const CodaPdf coda = CodaPdf::DaAmbiente();
         if (!coda.Impostata())
-            QSKIP("nessuna coda di stampa di prova: scripts/prova.sh la prepara con CUPS e cups-pdf (VELUMBO_CODA_PDF)");
-        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(coda.nome), qPrintable("manca la coda " + coda.nome));
-        const QStringList prima = coda.Pdf();
-        PiattaformaStampa piattaforma(coda.nome);
-        StampaGrigliaVuota(piattaforma, QString());
-        const QString pdf = coda.Attendi(prima);
+            QSKIP(CodaPdf::SenzaCoda);
+        QVERIFY2(coda.Presente(), qPrintable("manca la coda " + coda.nome));
+        const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaGrigliaVuota(piattaforma, QString()); });
         QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
-        QPrinter carta(QPrinter::HighResolution);
-        carta.setPrinterName(coda.nome);
         QTemporaryDir lavoro;
-        const double altezzaMm =
-            AltezzaTitoloMm(pdf, carta.pageLayout().paintRect(QPageLayout::Millimeter).topLeft(), lavoro.path());
+        const double altezzaMm = AltezzaTitoloMm(pdf, coda.AreaStampabile().topLeft(), lavoro.path());
         QVERIFY2(altezzaMm > 2 && altezzaMm < 4.5, qPrintable(QString::number(altezzaMm)));
     }
 

@@ -3,29 +3,58 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include "app/piattaformaqt.h"
+
+namespace {
+class PiattaformaStampa : public PiattaformaQt {
+public:
+    explicit PiattaformaStampa(const QString &coda) : PiattaformaQt({}), coda(coda) {}
+    Risposta Messaggio(const QString &, const QString &, Pulsanti, Icona) override { return Risposta::Si; }
+    using Piattaforma::Messaggio;
+    QStringList Stampanti() override { return {coda}; }
+
+private:
+    QString coda;
+};
+
+QPageLayout Pagina(const QString &coda)
+{
+    QPrinter carta(QPrinter::HighResolution);
+    carta.setPrinterName(coda);
+    return carta.pageLayout();
+}
+} // namespace
 
 CodaPdf CodaPdf::DaAmbiente()
 {
     return {qEnvironmentVariable("VELUMBO_CODA_PDF"), qEnvironmentVariable("VELUMBO_CARTELLA_PDF")};
 }
 
+bool CodaPdf::Presente() const { return QPrinterInfo::availablePrinterNames().contains(nome); }
+
 QStringList CodaPdf::Pdf() const
 {
     return QDir(cartella).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-QString CodaPdf::Attendi(const QStringList &prima) const
+QString CodaPdf::Stampa(const std::function<void(Piattaforma &)> &stampa) const
 {
+    const QStringList prima = Pdf();
+    PiattaformaStampa piattaforma(nome);
+    stampa(piattaforma);
     const QDeadlineTimer scadenza(60'000);
     while (!scadenza.hasExpired()) {
-        for (const QString &nome : Pdf()) {
-            if (prima.contains(nome))
+        for (const QString &file : Pdf()) {
+            if (prima.contains(file))
                 continue;
             // The queue writes the file, then stops touching it: two equal sizes a moment apart.
-            const QString percorso = QDir(cartella).filePath(nome);
+            const QString percorso = QDir(cartella).filePath(file);
             const qint64 dimensione = QFileInfo(percorso).size();
             QTest::qWait(300);
             if (dimensione > 0 && QFileInfo(percorso).size() == dimensione)
@@ -35,6 +64,10 @@ QString CodaPdf::Attendi(const QStringList &prima) const
     }
     return {};
 }
+
+QRectF CodaPdf::AreaStampabile() const { return Pagina(nome).paintRect(QPageLayout::Millimeter); }
+
+QSizeF CodaPdf::Foglio() const { return Pagina(nome).fullRect(QPageLayout::Millimeter).size(); }
 
 QImage RendiPdf(const QString &pdf, int dpi, const QString &cartella)
 {
