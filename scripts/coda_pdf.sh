@@ -14,16 +14,18 @@ coda=VelumboPDF
 configurazione=/etc/cups/cups-pdf-velumbo.conf
 segno=/run/velumbo-cupsd-avviato
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+# lpstat exits 0 whether the server runs or not: only its words tell.
+in_funzione() { [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
 
 case "${1:-}" in
 avvia)
     cartella="${2:?manca la cartella dei PDF}"
     mkdir -p "$cartella"
     chmod 1777 "$cartella"
-    if ! lpstat -r >/dev/null 2>&1; then
+    if ! in_funzione; then
         "${sudo[@]}" cupsd
         "${sudo[@]}" touch "$segno"
-        for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+        for _ in $(seq 50); do in_funzione && break; sleep 0.2; done
     fi
     # cups-pdf reads cups-pdf-NAME.conf for the device cups-pdf:/NAME.
     printf 'Out %s\nAnonDirName %s\nLabel 1\n' "$cartella" "$cartella" | "${sudo[@]}" tee "$configurazione" >/dev/null
