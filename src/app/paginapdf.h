@@ -6,7 +6,7 @@
 #include "app/piattaforma.h"
 
 // "Ho salvato <oggetto> nel file\n<percorso>".
-QString MessaggioSalvato(const QString &percorso, const QString &oggetto = QStringLiteral("il disegno"));
+QString MessaggioSalvato(const QString &percorso, const QString &oggetto);
 
 // Writes the page as a PDF under a free name and tells the user where ("Ho salvato <oggetto> nel
 // file ..."), or why it could not be written.

@@ -91,6 +91,8 @@ void Form1::Form_Unload()
     lavagna->Interrompi();
     // Closed here, by the program: the palette's own close would ask about the drawing.
     lavagna->ChiudiTavolozza();
+    // A drawing that could not be kept before gets its last try.
+    lavagna->ConservaDisegno();
     hide();
     ScriviImpostazioni(ini, stato);
     QFile::remove(stato.FileTemporaneo);

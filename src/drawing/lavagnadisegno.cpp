@@ -1,5 +1,7 @@
 #include "drawing/lavagnadisegno.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -77,6 +79,11 @@ bool LavagnaDisegno::SfondoAggiungi()
     const QString percorso = FinestraFile(piattaforma, richiesta, 1).trimmed();
     if (!EsisteFile(percorso))
         return false;
+    // A child's coloured drawing is never a page to colour again.
+    if (QDir(QFileInfo(percorso).absolutePath()) == QDir(stato.CartellaColorati)) {
+        piattaforma.Messaggio(QStringLiteral("È un disegno già colorato: scegli un disegno da colorare."), Icona::Avviso);
+        return false;
+    }
     LetturaBase letta = LeggiImmagineBase(percorso);
     if (!letta.errore.isEmpty()) {
         piattaforma.Messaggio(letta.errore, Icona::Avviso);

@@ -58,7 +58,7 @@ void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneB
     if (!pagina) {
         const EsitoConservazione esito = ConservaDisegno(disegno, titolo, cartelle);
         if (esito.errore.isEmpty())
-            piattaforma.Messaggio(MessaggioSalvato(esito.percorso), Icona::Informazione);
+            piattaforma.Messaggio(MessaggioSalvato(esito.percorso, QStringLiteral("il disegno")), Icona::Informazione);
         else
             piattaforma.Messaggio(esito.errore, Icona::Critico);
         return;

@@ -15,6 +15,7 @@
 #include "model/statoprogramma.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
+#include "support/contenutofile.h"
 
 namespace {
 constexpr Colore RossoPieno = RGB(255, 0, 0);
@@ -104,6 +105,34 @@ private slots:
         for (const Riga *riga : std::as_const(form.PicLine))
             QVERIFY(riga->isHidden());
         QVERIFY(!banco.stato.SchedaModificata);
+    }
+
+    // A drawing that could not be kept when the palette closed is kept when the program ends.
+    void disegnoConservatoAllUscita()
+    {
+        BancoForm1 banco;
+        Pagina(banco, QStringLiteral("pagina.bmp"), RGB(255, 255, 255));
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("UVA")})));
+        for (QChar c : QStringLiteral("UVA"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.Lavagna()->TavolozzaAperta());
+        SuperficieDisegno *picx = form.Lavagna()->Superficie();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, picx->mapTo(&form, picx->rect().center()));
+
+        const QString colorati = banco.stato.CartellaColorati;
+        QVERIFY(ScriviContenuto(colorati.chopped(1), "occupato"));
+        const QString immagini = banco.stato.CartellaImmagini;
+        banco.stato.CartellaImmagini = colorati + QStringLiteral("Immagini");
+        banco.piattaforma.chiamate.clear();
+        form.Lavagna()->ChiudiTavolozza();
+        QVERIFY(banco.piattaforma.Messaggi().join(u'\n').contains(QStringLiteral("Non ho potuto conservare il disegno.")));
+
+        QVERIFY(QFile::remove(colorati.chopped(1)));
+        banco.stato.CartellaImmagini = immagini;
+        form.close();
+        QCOMPARE(QDir(colorati).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
     }
 
     void ilSuggerimentoCheFinisceLaScheda()

@@ -1,10 +1,10 @@
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "drawing/disegnicolorati.h"
 #include "drawing/postotavolozza.h"
+#include "support/contenutofile.h"
 
 namespace {
 QImage Disegno()
@@ -13,13 +13,6 @@ QImage Disegno()
     disegno.fill(Qt::red);
     disegno.setPixelColor(3, 4, Qt::blue);
     return disegno;
-}
-
-void Scrivi(const QString &percorso, const QByteArray &contenuto)
-{
-    QFile file(percorso);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contenuto);
 }
 } // namespace
 
@@ -54,13 +47,11 @@ private slots:
         EsitoConservazione primo = ConservaDisegno(Disegno(), QStringLiteral("Il bosco"), {colorati, riserva});
         QCOMPARE(primo.errore, QString());
         QCOMPARE(primo.percorso, colorati + QStringLiteral("/Il bosco.png"));
-        Scrivi(colorati + QStringLiteral("/Il bosco (2).png"), "altro");
+        QVERIFY(ScriviContenuto(colorati + QStringLiteral("/Il bosco (2).png"), "altro"));
         const EsitoConservazione secondo = ConservaDisegno(Disegno(), QStringLiteral("Il bosco"), {colorati, riserva});
         QCOMPARE(secondo.percorso, colorati + QStringLiteral("/Il bosco (3).png"));
         QCOMPARE(QImage(secondo.percorso).convertToFormat(QImage::Format_RGB32), Disegno());
-        QFile altro(colorati + QStringLiteral("/Il bosco (2).png"));
-        QVERIFY(altro.open(QIODevice::ReadOnly));
-        QCOMPARE(altro.readAll(), QByteArray("altro"));
+        QCOMPARE(Contenuto(colorati + QStringLiteral("/Il bosco (2).png")), QByteArray("altro"));
         QVERIFY(!QFileInfo::exists(riserva));
     }
 
@@ -70,7 +61,7 @@ private slots:
     {
         QTemporaryDir lavoro;
         const QString file = lavoro.filePath(QStringLiteral("Colorati"));
-        Scrivi(file, "un file");
+        QVERIFY(ScriviContenuto(file, "un file"));
         const QString riserva = lavoro.filePath(QStringLiteral("Immagini"));
         const EsitoConservazione esito = ConservaDisegno(Disegno(), QStringLiteral("Mare"), {file, riserva});
         QCOMPARE(esito.percorso, riserva + QStringLiteral("/Mare.png"));

@@ -15,6 +15,7 @@
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"
 #include "model/statoprogramma.h"
+#include "support/contenutofile.h"
 #include "support/fakepiattaforma.h"
 #include "support/schedafinta.h"
 
@@ -531,9 +532,7 @@ private slots:
     {
         Banco banco;
         banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
-        QFile occupato(banco.stato.CartellaColorati);
-        QVERIFY(occupato.open(QIODevice::WriteOnly));
-        occupato.close();
+        QVERIFY(ScriviContenuto(banco.stato.CartellaColorati, "un file"));
         banco.lavagna->LoadBase(QString());
         banco.Colora();
         banco.lavagna->ChiudiTavolozza();
@@ -550,16 +549,23 @@ private slots:
         QCOMPARE(banco.Colorati(QStringLiteral("Immagini")).size(), 2);
     }
 
-    // Kept drawings are never a colouring page.
+    // Kept drawings are never a colouring page, at random or chosen.
     void iColoratiNonSonoPagine()
     {
         Banco banco;
         QDir().mkpath(banco.stato.CartellaColorati);
-        Pagina(QSize(300, 200), RossoPieno).save(banco.stato.CartellaColorati + QStringLiteral("/colorato.png"));
+        const QString colorato = banco.stato.CartellaColorati + QStringLiteral("/colorato.png");
+        Pagina(QSize(300, 200), RossoPieno).save(colorato);
         for (int i = 0; i < 3; ++i) {
             banco.lavagna->LoadBase(QString());
             QCOMPARE(banco.lavagna->PercorsoBase(), QString());
         }
+        banco.piattaforma.file.enqueue(SceltaFile{colorato, 0});
+        QVERIFY(!banco.lavagna->SfondoAggiungi());
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("È un disegno già colorato: scegli un disegno da colorare.||avviso")});
+        QCOMPARE(banco.lavagna->PercorsoSfondo(), QString());
+        QVERIFY(!banco.stato.SchedaModificata);
     }
 
     // Before the last word only the page behind the finished lines shows.
@@ -601,9 +607,7 @@ private slots:
         const QString mio = altrove.filePath(QStringLiteral("mio.png"));
         Pagina(QSize(200, 100), BluPieno).save(mio);
         banco.lavagna->LoadBase(mio);
-        QFile rotto(banco.stato.CartellaDisegni + QStringLiteral("rotto.png"));
-        QVERIFY(rotto.open(QIODevice::WriteOnly) && rotto.write("non sono un'immagine") > 0);
-        rotto.close();
+        QVERIFY(ScriviContenuto(banco.stato.CartellaDisegni + QStringLiteral("rotto.png"), "non sono un'immagine"));
         banco.lavagna->LoadBase(QString());
         QCOMPARE(banco.Pixel(QPoint(40, 40)), Bianco);
         banco.Colora();
@@ -643,9 +647,8 @@ private slots:
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         if (formato == "GIF") {
             // Qt writes no GIF: a shipped page, cut.
-            QFile pagina(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif"));
-            QVERIFY(pagina.open(QIODevice::ReadOnly));
-            dati = pagina.read(byte);
+            dati = Contenuto(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif")).left(byte);
+            QVERIFY(dati.size() == byte);
         } else if (byte > 0) {
             // A drawing of many colours, so that the cut falls in the middle of its pixels.
             QImage disegno(300, 200, QImage::Format_RGB32);
@@ -661,10 +664,7 @@ private slots:
             QVERIFY(enorme.save(&buffer, "PNG"));
         }
         const QString percorso = banco.cartella.filePath(nome);
-        QFile file(percorso);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-        file.close();
+        QVERIFY(ScriviContenuto(percorso, dati));
         banco.piattaforma.file.enqueue(SceltaFile{percorso, 0});
         QVERIFY(!banco.lavagna->SfondoAggiungi());
         QCOMPARE(banco.piattaforma.Messaggi().size(), 1);

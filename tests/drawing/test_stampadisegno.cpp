@@ -9,6 +9,7 @@
 #include "drawing/impaginazionestampa.h"
 #include "drawing/stampadisegno.h"
 #include "support/codapdf.h"
+#include "support/contenutofile.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
@@ -286,9 +287,7 @@ void TestStampaDisegno::pdfNonScritto()
     QTemporaryDir lavoro;
     QVERIFY(lavoro.isValid());
     const QString file = lavoro.filePath(QStringLiteral("un file"));
-    QFile occupato(file);
-    QVERIFY(occupato.open(QIODevice::WriteOnly));
-    occupato.close();
+    QVERIFY(ScriviContenuto(file, "un file"));
     const QString colorati = file + QStringLiteral("/Colorati");
     FakePiattaforma piattaforma;
     piattaforma.risposte << Risposta::Si << Risposta::Ok << Risposta::Si;
