@@ -1,6 +1,7 @@
 #include "app/fileini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
@@ -12,6 +13,15 @@ namespace {
 constexpr qsizetype LunghezzaMassima = 254;
 
 const QString FineRiga = QStringLiteral("\r\n");
+
+// A settings file is a regular file of a size settings take: a FIFO would hold the program
+// forever, and a device or a huge file would fill its memory.
+constexpr qint64 MassimoByte = 1024 * 1024;
+bool FileDiImpostazioni(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    return info.isFile() && info.size() <= MassimoByte;
+}
 
 struct Riga {
     qsizetype inizio = 0;
@@ -91,7 +101,7 @@ FileIni::FileIni(const QString &percorso) : percorso(percorso) {}
 QString FileIni::Leggi(const QString &sezione, const QString &chiave, const QString &predefinito) const
 {
     QFile file(percorso);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (FileDiImpostazioni(percorso) && file.open(QIODevice::ReadOnly)) {
         const Posizione posizione = Trova(DaWindows1252(file.readAll()), sezione, chiave);
         if (posizione.riga)
             return SenzaVirgolette(posizione.valore).left(LunghezzaMassima);
@@ -110,8 +120,9 @@ bool FileIni::Scrivi(const QString &sezione, const QString &chiave, const QStrin
 
     QString testo;
     QFile vecchio(percorso);
-    if (vecchio.exists()) {
-        if (!vecchio.open(QIODevice::ReadOnly))
+    if (vecchio.exists() || QFileInfo(percorso).isSymLink()) {
+        // Something that is no settings file is left as it is.
+        if (!FileDiImpostazioni(percorso) || !vecchio.open(QIODevice::ReadOnly))
             return false;
         testo = DaWindows1252(vecchio.readAll());
     }

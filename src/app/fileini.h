@@ -12,11 +12,13 @@ public:
 
     const QString &Percorso() const { return percorso; }
 
-    // The default when the file, the section or the key is missing; at most 254 characters.
+    // The default when the file, the section or the key is missing, and when the path holds no
+    // regular file of at most 1 MB; at most 254 characters.
     QString Leggi(const QString &sezione, const QString &chiave, const QString &predefinito) const;
 
-    // False, with the file left as it was, when it cannot be read or written, or when a text
-    // holds a line break or a character that Windows-1252 cannot represent.
+    // False, with the file left as it was, when it cannot be read or written, is not a regular
+    // file of at most 1 MB, or when a text holds a line break or a character that Windows-1252
+    // cannot represent.
     bool Scrivi(const QString &sezione, const QString &chiave, const QString &valore) const;
 
 private:

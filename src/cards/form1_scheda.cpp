@@ -1,4 +1,5 @@
 #include <QCursor>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "app/finestrafile.h"
@@ -163,7 +164,9 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
     if (!errore.isEmpty()) {
         attesa.reset();
         // The card keeps its path and stays modified, so nothing is lost.
-        piattaforma.Messaggio(errore, Icona::Avviso);
+        piattaforma.Messaggio(QStringLiteral("Non ho salvato la scheda \"%1\": %2")
+                                  .arg(QFileInfo(conNome).fileName(), errore.left(1).toLower() + errore.mid(1)),
+                              Icona::Avviso);
         return false;
     }
     stato.PercorsoScheda = conNome;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/immaginetroncata.h"
 #include "app/modificatori.h"
 #include "app/percorsi.h"
 #include "app/scalaimmagine.h"
@@ -26,6 +28,32 @@ constexpr int VolteAltezzaRiga = 4;
 // that do never hold the whole picture, but Qt's PNG reader expands a picture of one byte a
 // pixel or less to full-size colour first, so such a picture is better read whole, a quarter
 // of that size, and reduced afterwards.
+// Of an icon file's images, the one that fits a line's picture box of `lato` pixels: the smallest
+// at least that large, else the largest. Only the first images are looked at, so a file listing
+// thousands costs no more than a usual one.
+int VoceIcona(QImageReader &lettore, int lato)
+{
+    constexpr int ImmaginiEsaminate = 64;
+    int adatta = -1, maggiore = 0;
+    qint64 areaAdatta = 0, areaMaggiore = -1;
+    const int immagini = std::min(lettore.imageCount(), ImmaginiEsaminate);
+    for (int i = 0; i < immagini; ++i) {
+        if (!lettore.jumpToImage(i))
+            continue;
+        const QSize dimensione = lettore.size();
+        const qint64 area = qint64(dimensione.width()) * dimensione.height();
+        if (dimensione.width() >= lato && dimensione.height() >= lato && (adatta < 0 || area < areaAdatta)) {
+            adatta = i;
+            areaAdatta = area;
+        }
+        if (area > areaMaggiore) {
+            maggiore = i;
+            areaMaggiore = area;
+        }
+    }
+    return adatta >= 0 ? adatta : maggiore;
+}
+
 bool RiduceLeggendo(const QImageReader &lettore, QSize nelFile, int lato)
 {
     return nelFile.isValid() && (nelFile.width() > lato || nelFile.height() > lato)
@@ -64,17 +92,24 @@ bool ImmagineRiga::Carica(const QString &file)
     naturale = QSize();
     // Only a regular file is read: a FIFO would hold the program until some writer came,
     // and a device might never stop giving bytes.
-    if (QFileInfo(file).isFile()) {
-        QImageReader lettore(file);
+    QFile dati(file);
+    if (QFileInfo(file).isFile() && dati.open(QIODevice::ReadOnly)) {
+        QImageReader lettore(&dati);
         lettore.setAutoTransform(true);
-        const int lato = VolteAltezzaRiga * std::max(parentWidget()->height(), AltezzaRigheMinima);
+        const QByteArray formato = lettore.format();
+        const int riga = std::max(parentWidget()->height(), AltezzaRigheMinima);
+        if (formato == "ico" || formato == "cur")
+            lettore.jumpToImage(VoceIcona(lettore, riga));
+        const int lato = VolteAltezzaRiga * riga;
         const QSize nelFile = lettore.size();
         const bool girata = lettore.transformation() & QImageIOHandler::TransformationRotate90;
         if (RiduceLeggendo(lettore, nelFile, lato))
             lettore.setScaledSize(Ridotta(nelFile, lato));
         QImage letta = lettore.read();
-        naturale = !nelFile.isValid() ? letta.size() : girata ? nelFile.transposed() : nelFile;
-        immagine = Riduci(std::move(letta), lato);
+        if (!ImmagineTroncata(dati, formato)) {
+            naturale = !nelFile.isValid() ? letta.size() : girata ? nelFile.transposed() : nelFile;
+            immagine = Riduci(std::move(letta), lato);
+        }
     }
     update();
     return !immagine.isNull();

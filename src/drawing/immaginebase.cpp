@@ -5,23 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace {
-// Qt's GIF and JPEG readers give what they decoded of a file cut short, without an error: such a
-// file is known by its missing end, the GIF trailer or the JPEG end marker after the last scan.
-bool Troncato(const QString &percorso, const QByteArray &formato)
-{
-    if (formato != "gif" && formato != "jpeg")
-        return false;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray dati = file.readAll();
-    if (formato == "gif")
-        return !dati.endsWith(char(0x3B));
-    const qsizetype scansione = dati.lastIndexOf(QByteArrayView("\xFF\xDA"));
-    return scansione < 0 || dati.indexOf(QByteArrayView("\xFF\xD9"), scansione) < 0;
-}
-} // namespace
+#include "app/immaginetroncata.h"
+#include "model/errorifile.h"
 
 QStringList DisegniNellaCartella(const QString &cartella)
 {
@@ -36,7 +21,7 @@ LetturaBase LeggiImmagineBase(const QString &percorso)
     const QString troppoGrande = QStringLiteral("L'immagine è troppo grande.");
     // A FIFO or a device could hold the program or never stop giving bytes.
     if (!QFileInfo(percorso).isFile())
-        return {{}, QStringLiteral("Il file non è un'immagine.")};
+        return {{}, NonUnFile(percorso)};
     QImageReader lettore(percorso);
     lettore.setAutoTransform(true);
     // The decoded picture may take more than 32 bits a pixel (a 16-bit PNG takes 64).
@@ -49,7 +34,7 @@ LetturaBase LeggiImmagineBase(const QString &percorso)
         return {{}, troppoGrande};
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(int(MassimoByte / (1024 * 1024)));
-    if (Troncato(percorso, lettore.format()))
+    if (QFile file(percorso); !file.open(QIODevice::ReadOnly) || ImmagineTroncata(file, lettore.format()))
         return {{}, QStringLiteral("Non riesco a leggere l'immagine: il file è incompleto.")};
     QImage immagine = lettore.read();
     if (immagine.isNull() || lettore.error() != QImageReader::UnknownError)

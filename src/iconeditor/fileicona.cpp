@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
-#include <QtEndian>
 
+#include "app/immaginetroncata.h"
 #include "app/scalaimmagine.h"
 #include "app/scritturaintera.h"
 #include "iconeditor/rastericona.h"
@@ -98,7 +98,10 @@ QString ImpossibileLeggere(const QString &percorso, const QString &motivo)
 // might never stop giving bytes. "" once open.
 QString Apri(QFile &file)
 {
-    if (!QFileInfo(file.fileName()).isFile())
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        return NonUnFile(file.fileName());
+    if (!info.isFile())
         return DescrizioneErrore(QFileDevice::OpenError, StatoDelPercorso(file.fileName()), false);
     if (!file.open(QIODevice::ReadOnly))
         return DescrizioneErroreFile(file, file.fileName(), false);
@@ -106,27 +109,6 @@ QString Apri(QFile &file)
 }
 
 bool FileDiIcone(const QByteArray &formato) { return formato == "ico" || formato == "cur"; }
-
-template <typename T> T Campo(const QByteArray &testa, int posizione)
-{
-    return qFromLittleEndian<T>(testa.constData() + posizione);
-}
-
-// Whether a bitmap file ends before the rows its header promises: Qt's reader leaves the rows
-// a cut file lacks black and says nothing. Run-length bitmaps tell no size and pass.
-bool BitmapTroncata(QFile &file)
-{
-    if (!file.seek(0))
-        return true;
-    const QByteArray testa = file.read(34);
-    if (testa.size() < 34 || Campo<quint32>(testa, 14) < 40)
-        return false; // Qt refuses it, or it has the old short header
-    const quint32 compressione = Campo<quint32>(testa, 30);
-    if (compressione != 0 && compressione != 3)
-        return false;
-    const qint64 riga = ByteRiga(Campo<quint16>(testa, 28) * qAbs(qint64(Campo<qint32>(testa, 18))));
-    return file.size() < Campo<quint32>(testa, 10) + riga * qAbs(qint64(Campo<qint32>(testa, 22)));
-}
 
 qsizetype NumeroColori(const QImage &immagine)
 {
@@ -187,7 +169,7 @@ LetturaIcona Decodifica(const QString &percorso)
     if (!dimensione.isValid() || qint64(dimensione.width()) * dimensione.height() <= MassimoPixelLetti)
         immagine = lettore.read();
     if (immagine.isNull() || qint64(immagine.width()) * immagine.height() > MassimoPixelLetti
-        || (formato == "bmp" && BitmapTroncata(file)))
+        || ImmagineTroncata(file, formato))
         return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida."))};
     return {immagine, {}};
 }

@@ -40,6 +40,11 @@ QString DescrizioneErrore(QFileDevice::FileError errore, const StatoPercorso &st
     return QStringLiteral("Errore di I/O della periferica.");
 }
 
+QString NonUnFile(const QString &percorso)
+{
+    return QStringLiteral("Non è un file: %1.").arg(QFileInfo(percorso).fileName());
+}
+
 QString DescrizioneErroreFile(const QFileDevice &file, const QString &percorso, bool scrittura)
 {
     return DescrizioneErrore(file.error(), StatoDelPercorso(percorso), scrittura);

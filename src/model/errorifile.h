@@ -20,5 +20,8 @@ StatoPercorso StatoDelPercorso(const QString &percorso);
 // platform's own messages tell it.
 QString DescrizioneErrore(QFileDevice::FileError errore, const StatoPercorso &stato, bool scrittura);
 
+// A path that holds no regular file (a folder, a FIFO, a device): "Non è un file: <name>."
+QString NonUnFile(const QString &percorso);
+
 // The same for the file at percorso, from the file's own error.
 QString DescrizioneErroreFile(const QFileDevice &file, const QString &percorso, bool scrittura);

@@ -15,7 +15,7 @@ LetturaScheda LettoreScheda::Leggi() const
     // and a device may never stop giving bytes. A folder is refused the same way.
     const QFileInfo info(percorso);
     if (info.exists() && !info.isFile())
-        return {DescrizioneErroreFile(file, percorso, false), {}, {}};
+        return {NonUnFile(percorso), {}, {}};
     if (!file.open(QIODevice::ReadOnly))
         return {DescrizioneErroreFile(file, percorso, false), {}, {}};
     // Only what the file holds: reserving the whole limit for every card read costs more than the read.

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +195,35 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // No settings file stands there: a FIFO, a device, a file too large. The defaults are read
+    // at once and nothing is written over it.
+    void nonUnFileDiImpostazioni_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("FIFO") << 0;
+        QTest::newRow("a link to /dev/zero") << 1;
+        QTest::newRow("2 MB") << 2;
+    }
+
+    void nonUnFileDiImpostazioni()
+    {
+        QFETCH(int, tipo);
+        const QByteArray grande = "[A]\r\nx=1\r\n" + QByteArray(2 * 1024 * 1024, ';');
+        if (tipo == 0)
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {Percorso()}), 0);
+        else if (tipo == 1)
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Percorso()));
+        else
+            Prepara(grande);
+        const FileIni ini(Percorso());
+        QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY(!ini.Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+        if (tipo == 2)
+            QCOMPARE(Contenuto(), grande);
+        else
+            QVERIFY(!QFileInfo(Percorso()).isFile() || QFileInfo(Percorso()).isSymLink());
+    }
+
     // The disk refuses the bytes half-way (a file size limit stands in for a full disk): the
     // write is reported as failed and the settings already there keep every byte.
     void discoCheRifiuta()

@@ -215,8 +215,9 @@ private slots:
         const QString bloccato = banco.stato.CartellaSchede + QStringLiteral("bloccato.crd");
         QVERIFY(QDir().mkpath(bloccato));
         banco.form->SchedaSalva(bloccato, false);
-        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 1);
-        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).first().argomenti.at(3), QStringLiteral("avviso"));
+        // The message names the file and says the card was not saved.
+        QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("Non ho salvato la scheda \"bloccato.crd\": "
+                                                                          "errore di accesso al percorso/file.||avviso")});
         QCOMPARE(banco.stato.PercorsoScheda, percorso);
         QVERIFY(banco.stato.SchedaModificata);
 

@@ -114,7 +114,8 @@ private slots:
         QVERIFY(!banco.form->SchedaCarica(percorso));
         QVERIFY(!sblocco.Servito());
         QCOMPARE(banco.piattaforma.Messaggi(),
-                 QStringList(QStringLiteral("Errore di I/O della periferica.|Errore caricamento scheda|critico")));
+                 QStringList(QStringLiteral("Non è un file: %1.|Errore caricamento scheda|critico")
+                                 .arg(QFileInfo(percorso).fileName())));
         QVERIFY(banco.form->PicLine[0]->isHidden());
     }
 

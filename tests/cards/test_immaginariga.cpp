@@ -1,8 +1,11 @@
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "cards/immaginariga.h"
+#include "support/contenutofile.h"
 #include "support/immaginiprova.h"
 
 namespace {
@@ -100,6 +103,73 @@ private slots:
         QVERIFY(ridotta.Carica(percorso) && attesa.Carica(pieno));
         QCOMPARE(ridotta.Immagine().size(), QSize(200, 150));
         QVERIFY(DifferenzaMassima(ridotta.Immagine(), attesa.Immagine()) <= 2);
+    }
+
+    // A file cut short is no picture, as a missing one: Qt's readers would give its missing part
+    // black or grey without a word.
+    void TroncataRifiutata_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("BMP") << "cut.bmp";
+        QTest::newRow("GIF") << "cut.gif";
+        QTest::newRow("JPEG") << "cut.jpg";
+    }
+
+    void TroncataRifiutata()
+    {
+        QFETCH(QString, nome);
+        QTemporaryDir cartella;
+        const QString intera = cartella.filePath(QStringLiteral("intera.") + QFileInfo(nome).suffix());
+        if (nome.endsWith(QStringLiteral(".gif")))
+            QVERIFY(QFile::copy(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif"), intera));
+        else
+            QVERIFY(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32).save(intera));
+        const QByteArray byte = Contenuto(intera);
+        QVERIFY(ScriviContenuto(cartella.filePath(nome), byte.left(byte.size() / 2)));
+        QWidget riga;
+        riga.resize(700, 50);
+        ImmagineRiga immagine(&riga);
+        QVERIFY(immagine.Carica(intera));
+        QVERIFY(!immagine.Carica(cartella.filePath(nome)));
+        QVERIFY(immagine.Immagine().isNull());
+    }
+
+    // Of a multi-size icon the line takes the smallest image at least as high as the line,
+    // else the largest: never a 256-pixel image spilling over the word, nor a tiny one.
+    void IconaMultipla_data()
+    {
+        QTest::addColumn<QList<int>>("lati");
+        QTest::addColumn<int>("altezzaRiga");
+        QTest::addColumn<int>("scelta");
+        QTest::newRow("256 first, 64 fits") << QList<int>{256, 16, 64, 32} << 50 << 2;
+        QTest::newRow("16 first, 72 fits") << QList<int>{16, 72, 128} << 60 << 1;
+        QTest::newRow("all smaller: the largest") << QList<int>{16, 32, 24} << 50 << 1;
+        QTest::newRow("one image") << QList<int>{256} << 50 << 0;
+    }
+
+    void IconaMultipla()
+    {
+        QFETCH(QList<int>, lati);
+        QFETCH(int, altezzaRiga);
+        QFETCH(int, scelta);
+        QList<QByteArray> singole;
+        for (qsizetype i = 0; i < lati.size(); ++i) {
+            QImage voce(lati[i], lati[i], QImage::Format_ARGB32);
+            voce.fill(QColor::fromHsv(int(i) * 60, 255, 255));
+            QByteArray ico;
+            QBuffer buffer(&ico);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && voce.save(&buffer, "ICO"));
+            singole.append(ico);
+        }
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("multipla.ico"));
+        QVERIFY(ScriviContenuto(percorso, IcoMultipla(singole)));
+        QWidget riga;
+        riga.resize(700, altezzaRiga);
+        ImmagineRiga immagine(&riga);
+        QVERIFY(immagine.Carica(percorso));
+        QCOMPARE(immagine.DimensioneNaturale(), QSize(lati[scelta], lati[scelta]));
+        QCOMPARE(immagine.Immagine().pixel(0, 0), QColor::fromHsv(scelta * 60, 255, 255).rgb());
     }
 
     // A metafile is a line picture too, drawn straight at the size kept.

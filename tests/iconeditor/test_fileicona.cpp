@@ -81,24 +81,6 @@ QImage Leggi(const QByteArray &dati, const QByteArray &formato)
     return lettore.read();
 }
 
-// An icon file with several images, built from single-image files: their directory entries
-// gathered in one directory, each pointing at its own image data.
-QByteArray IcoMultipla(const QList<QByteArray> &singole)
-{
-    constexpr int Entrata = 16;
-    const auto immagini = quint16(singole.size());
-    QByteArray directory = QByteArray::fromHex("0000") + QByteArray::fromHex("0100") + QByteArray::fromHex(U16(immagini));
-    QByteArray dati;
-    quint32 inizio = 6 + Entrata * immagini;
-    for (const QByteArray &singola : singole) {
-        const QByteArray bitmap = singola.mid(22);
-        directory += singola.mid(6, 12) + QByteArray::fromHex(U32(inizio));
-        dati += bitmap;
-        inizio += quint32(bitmap.size());
-    }
-    return directory + dati;
-}
-
 void ScriviFile(const QString &percorso, const QByteArray &dati) { QVERIFY(ScriviContenuto(percorso, dati)); }
 } // namespace
 
@@ -450,10 +432,10 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::newRow("file mancante") << "manca.ico" << "Impossibile trovare il file.";
         QTest::newRow("cartella mancante") << "manca/icona.ico" << "Impossibile trovare il percorso.";
-        QTest::newRow("una cartella") << "cartella.ico" << "Errore di accesso al percorso/file.";
+        QTest::newRow("una cartella") << "cartella.ico" << "Non è un file: cartella.ico.";
 #ifdef Q_OS_UNIX
         // A FIFO with no writer would hold a reader for ever.
-        QTest::newRow("FIFO") << "fifo.ico" << "Autorizzazione negata.";
+        QTest::newRow("FIFO") << "fifo.ico" << "Non è un file: fifo.ico.";
 #endif
     }
 

@@ -64,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("errore");
         QTest::newRow("file mancante") << "manca.crd" << "Impossibile trovare il file.";
         QTest::newRow("cartella mancante") << "manca/scheda.crd" << "Impossibile trovare il percorso.";
-        QTest::newRow("una cartella") << "cartella" << "Errore di accesso al percorso/file.";
+        QTest::newRow("una cartella") << "cartella" << "Non è un file: cartella.";
         QTest::newRow("un testo") << "testo.crd" << "File non riconosciuto oppure corrotto.";
     }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
 
@@ -31,4 +32,25 @@ int DifferenzaMassima(const QImage &a, const QImage &b)
                                 std::abs(qBlue(p) - qBlue(q))});
         }
     return massima;
+}
+
+QByteArray IcoMultipla(const QList<QByteArray> &singole)
+{
+    constexpr int Entrata = 16;
+    const auto piccolo = [](auto valore) {
+        QByteArray byte(sizeof(valore), Qt::Uninitialized);
+        qToLittleEndian(valore, byte.data());
+        return byte;
+    };
+    const auto immagini = quint16(singole.size());
+    QByteArray directory = piccolo(quint16(0)) + piccolo(quint16(1)) + piccolo(immagini);
+    QByteArray dati;
+    auto inizio = quint32(6 + Entrata * immagini);
+    for (const QByteArray &singola : singole) {
+        const QByteArray bitmap = singola.mid(22);
+        directory += singola.mid(6, 12) + piccolo(inizio);
+        dati += bitmap;
+        inizio += quint32(bitmap.size());
+    }
+    return directory + dati;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 // A picture with a palette: 256 colours strewn at random, the same on every run, so a reduced
@@ -9,3 +11,7 @@ QImage TavolozzaSparsa(QSize dimensione);
 
 // How far two pictures of one size differ: the largest difference of a channel of a pixel.
 int DifferenzaMassima(const QImage &a, const QImage &b);
+
+// An icon file with several images, built from single-image icon files: their directory
+// entries gathered in one directory, each pointing at its own image data.
+QByteArray IcoMultipla(const QList<QByteArray> &singole);
