@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <queue>
 #include <variant>
 #include <vector>
@@ -427,7 +428,9 @@ private:
         return carattere;
     }
 
-    void Scrivi(QPointF punto, const QString &testo)
+    // Draws the text at the point; `avanzamenti`, in logical units, places each letter where the
+    // file says instead of where the font would.
+    void Scrivi(QPointF punto, const QString &testo, const QList<qreal> &avanzamenti = {})
     {
         // Fonts need the application's font database.
         if (!scrive || testo.isEmpty())
@@ -442,7 +445,9 @@ private:
                 font.setPixelSize(std::max(1, qRound(font.pixelSize() * font.pixelSize() / cella)));
         }
         const QFontMetricsF misure(font);
-        const qreal larghezza = misure.horizontalAdvance(testo);
+        const bool spaziato = avanzamenti.size() >= testo.size();
+        const qreal larghezza = spaziato ? std::accumulate(avanzamenti.begin(), avanzamenti.begin() + testo.size(), 0.0)
+                                         : misure.horizontalAdvance(testo);
         const int orizzontale = stato.allineamento & 0x0006, verticale = stato.allineamento & 0x0018;
         const QPointF scarto(orizzontale == 0x0006 ? -larghezza / 2 : orizzontale == 0x0002 ? -larghezza : 0,
                              verticale == 0x0018 ? 0 : verticale == 0x0008 ? -misure.descent() : misure.ascent());
@@ -458,7 +463,15 @@ private:
         pittore.setPen(stato.testo);
         pittore.setBackgroundMode(stato.opaco ? Qt::OpaqueMode : Qt::TransparentMode);
         pittore.setBackground(stato.sfondo);
-        pittore.drawText(scarto, testo);
+        if (spaziato) {
+            qreal x = 0;
+            for (qsizetype i = 0; i < testo.size(); ++i) {
+                pittore.drawText(scarto + QPointF(x, 0), testo.at(i));
+                x += avanzamenti[i];
+            }
+        } else {
+            pittore.drawText(scarto, testo);
+        }
         pittore.restore();
         if (dallaPosizione && orizzontale == 0)
             stato.posizione.rx() += larghezza * mappa.m11() / std::abs(mappa.m11());
@@ -593,8 +606,14 @@ private:
             break;
         }
         case TestoEsteso: {
-            const qsizetype rettangolo = (U(r, 3) & 0x0006) ? 8 : 0;
-            Scrivi(PuntoYX(r, 0), TestoDa(r, 8 + rettangolo, U(r, 2)));
+            const qsizetype rettangolo = (U(r, 3) & 0x0006) ? 8 : 0, lunghezza = U(r, 2);
+            // The letters' advances, when the record holds them, follow the text's words.
+            const qsizetype primoAvanzamento = 4 + rettangolo / 2 + (lunghezza + 1) / 2;
+            QList<qreal> avanzamenti;
+            if (primoAvanzamento + lunghezza <= r.parole)
+                for (qsizetype i = 0; i < lunghezza; ++i)
+                    avanzamenti.append(P(r, primoAvanzamento + i));
+            Scrivi(PuntoYX(r, 0), TestoDa(r, 8 + rettangolo, lunghezza), avanzamenti);
             break;
         }
         case SalvaDC:

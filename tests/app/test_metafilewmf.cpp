@@ -77,10 +77,13 @@ public:
             corpo.append('\0');
         return RecordByte(0x0521, corpo + Parole({punto.y(), punto.x()}));
     }
-    Wmf &TestoEsteso(QPoint punto, const QByteArray &testo)
+    Wmf &TestoEsteso(QPoint punto, const QByteArray &testo, const QList<int> &spaziature = {})
     {
-        // Opaque, with its rectangle.
-        return RecordByte(0x0A32, Parole({punto.y(), punto.x(), int(testo.size()), 0x0002, 0, 0, 10, 10}) + testo);
+        // Opaque, with its rectangle; the letters' advances after the text, which is padded.
+        QByteArray corpo = Parole({punto.y(), punto.x(), int(testo.size()), 0x0002, 0, 0, 10, 10}) + testo;
+        if (corpo.size() % 2)
+            corpo.append('\0');
+        return RecordByte(0x0A32, corpo + Parole(spaziature));
     }
 
     // The metafile with the standard header only; the frame is its first window.
@@ -285,6 +288,9 @@ private slots:
         base.Finestra({0, 0}, {400, 100}).Carattere(-40, "Arial").Seleziona(0).Record(0x0102, {1}).Record(0x0209, {0, 0});
         QTest::newRow("TextOut dall'alto") << Wmf(base).Testo({20, 10}, "Ciao").Dati() << QRect(20, 10, 200, 50);
         QTest::newRow("ExtTextOut con rettangolo") << Wmf(base).TestoEsteso({200, 50}, "bimbi").Dati() << QRect(200, 50, 200, 50);
+        // The file gives each letter's advance: an equation's terms keep their places.
+        QTest::newRow("ExtTextOut con gli spazi") << Wmf(base).TestoEsteso({20, 10}, "lil", {150, 150, 0}).Dati()
+                                                  << QRect(20, 10, 330, 50);
         // Centred on its point, its baseline there.
         QTest::newRow("centrato, sulla linea di base")
             << Wmf(base).Record(0x012E, {6 | 24}).Testo({200, 80}, "mela").Dati() << QRect(100, 40, 200, 55);
@@ -304,6 +310,9 @@ private slots:
                     inchiostro |= QRect(x, y, 1, 1);
                 }
         QVERIFY(inchiostro.width() > 20 && inchiostro.height() > 10);
+        // Ink from the first letter to the last: far apart when the file spaces them.
+        if (riquadro.width() > 300)
+            QVERIFY2(inchiostro.width() > 290, qPrintable(QString::number(inchiostro.width())));
         QVERIFY2(riquadro.contains(inchiostro), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inchiostro.x()).arg(inchiostro.y())
                                                                .arg(inchiostro.width()).arg(inchiostro.height())));
     }
