@@ -145,6 +145,58 @@ std::optional<qsizetype> PuntiNelRecord(const QByteArray &dati, quint16 funzione
     }
 }
 
+// Adds the coordinates a drawing record uses, in logical units, to `ingombro`; records that
+// draw nothing add none. The record's counts were checked against its size already.
+void AggiungiIngombro(QPolygonF &ingombro, const QByteArray &dati, quint16 funzione, qsizetype inizio, qsizetype parole)
+{
+    const auto parola = [&](qsizetype i) { return i < parole ? S16(dati, inizio + 2 * i) : qint16(0); };
+    const auto puntoYX = [&](qsizetype i) { ingombro.append(QPointF(parola(i + 1), parola(i))); };
+    const auto angoli = [&](qsizetype i) {
+        puntoYX(i);
+        puntoYX(i + 2);
+    };
+    const auto punti = [&](qsizetype primo, qsizetype quanti) {
+        for (qsizetype i = 0; i < quanti; ++i)
+            ingombro.append(QPointF(parola(primo + 2 * i), parola(primo + 2 * i + 1)));
+    };
+    switch (funzione) {
+    case LineaA:
+    case SpostaA:
+    case TestoEsteso:
+        puntoYX(0);
+        break;
+    case Testo:
+        puntoYX(1 + (qsizetype(quint16(parola(0))) + 1) / 2);
+        break;
+    case Rettangolo:
+    case Ellisse:
+        angoli(0);
+        break;
+    case RettangoloArrotondato:
+        angoli(2);
+        break;
+    case Arco:
+    case Spicchio:
+    case Corda:
+        angoli(4);
+        break;
+    case Poligono:
+    case Spezzata:
+        punti(1, quint16(parola(0)));
+        break;
+    case Poligoni: {
+        const qsizetype poligoni = quint16(parola(0));
+        qsizetype quanti = 0;
+        for (qsizetype i = 0; i < poligoni; ++i)
+            quanti += quint16(parola(1 + i));
+        punti(1 + poligoni, quanti);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 bool IntestazioneStandard(const QByteArray &dati, qsizetype posto)
 {
     if (dati.size() - posto < ByteIntestazione)
@@ -187,6 +239,7 @@ std::optional<MetafileWmf> MetafileWmf::Leggi(const QByteArray &dati)
 
     QPoint origine;
     std::optional<QPoint> estensione;
+    QPolygonF disegnato;
     qsizetype punti = 0;
     while (dati.size() - posto >= 6) {
         const quint32 parole = U32(dati, posto);
@@ -210,13 +263,13 @@ std::optional<MetafileWmf> MetafileWmf::Leggi(const QByteArray &dati)
             origine = QPoint(S16(dati, record.inizio + 2), S16(dati, record.inizio));
         if (funzione == EstensioneFinestra && !estensione)
             estensione = QPoint(S16(dati, record.inizio + 2), S16(dati, record.inizio));
+        AggiungiIngombro(disegnato, dati, funzione, record.inizio, record.parole);
         wmf.records.append(record);
     }
-    if (!piazzabile) {
-        if (!estensione)
-            return std::nullopt;
-        wmf.limiti = TraAngoli(origine.x(), origine.y(), origine.x() + estensione->x(), origine.y() + estensione->y());
-    }
+    // Without a placeable header or a window, the frame is the box of what it draws.
+    if (!piazzabile)
+        wmf.limiti = estensione ? TraAngoli(origine.x(), origine.y(), origine.x() + estensione->x(), origine.y() + estensione->y())
+                                : disegnato.boundingRect().toRect();
     if (wmf.limiti.isEmpty())
         return std::nullopt;
     return wmf;
@@ -260,7 +313,8 @@ private:
         bool cella = false;
         int inclinazione = 0; // tenths of a degree, anticlockwise
     };
-    // Palettes, regions and pattern brushes take a place in the table though nothing uses them.
+    // Palettes, regions and the pattern brushes that cannot be read take a place in the table
+    // though nothing uses them.
     struct Altro {};
     using Oggetto = std::variant<std::monostate, QPen, QBrush, Carattere, Altro>;
 
@@ -410,6 +464,35 @@ private:
         return QBrush(colore);
     }
 
+    // A brush of a device-independent bitmap, after its style and colour-use words: the bitmap
+    // as a BMP file holds it past its file header, which is put back for Qt's reader.
+    Oggetto PennelloDib(const MetafileWmf::Record &record) const
+    {
+        constexpr int MassimoLatoMotivo = 256;
+        const QByteArray dib = wmf.dati.mid(record.inizio + 4, 2 * record.parole - 4);
+        if (dib.size() < 40)
+            return Altro();
+        const quint32 testa = U32(dib, 0), compressione = U32(dib, 16), usati = U32(dib, 32);
+        const auto larghezza = qint32(U32(dib, 4)), altezza = qint32(U32(dib, 8));
+        const quint16 bit = U16(dib, 14);
+        if (testa < 40 || testa > quint32(dib.size()) || larghezza <= 0 || larghezza > MassimoLatoMotivo || altezza == 0
+            || std::abs(altezza) > MassimoLatoMotivo || bit == 0 || bit > 32)
+            return Altro();
+        quint32 tavolozza = bit <= 8 ? 4 * std::min(usati ? usati : 1u << bit, 256u) : 0;
+        if (compressione == 3 && testa == 40)
+            tavolozza += 12; // the three colour masks
+        QByteArray bmp("BM");
+        for (const quint32 campo : {quint32(14 + dib.size()), 0u, 14 + testa + tavolozza}) {
+            char byte[4];
+            qToLittleEndian(campo, byte);
+            bmp.append(byte, 4);
+        }
+        const QImage motivo = QImage::fromData(bmp + dib, "BMP");
+        if (motivo.isNull())
+            return Altro();
+        return QBrush(motivo);
+    }
+
     Carattere NuovoCarattere(const MetafileWmf::Record &record) const
     {
         Carattere carattere;
@@ -526,8 +609,10 @@ private:
         case CreaCarattere:
             Crea(NuovoCarattere(r));
             break;
-        case CreaTavolozza:
         case CreaPennelloDib:
+            Crea(PennelloDib(r));
+            break;
+        case CreaTavolozza:
         case CreaPennelloMotivo:
         case CreaRegione:
             Crea(Altro());

@@ -25,7 +25,8 @@ public:
     // nullopt when the bytes are no well-formed metafile or give it no size.
     static std::optional<MetafileWmf> Leggi(const QByteArray &dati);
 
-    // The picture's frame in logical units: the placeable header's box, else the window.
+    // The picture's frame in logical units: the placeable header's box, else the window, else
+    // the box of what the records draw.
     QRect Limiti() const { return limiti; }
     // Logical units per inch; 96 when the file does not say, a unit a pixel.
     int UnitaPerPollice() const { return unitaPerPollice; }

@@ -248,6 +248,11 @@ private slots:
                                               << QSize(30, 60);
         QTest::newRow("dalla finestra") << Tela({-50, -20}, {300, 200}).Rettangolo(-50, -20, 100, 80).Dati()
                                         << QSize(300, 200) << QSize(60, 40);
+        // No window: the box of what it draws.
+        Wmf senzaFinestra;
+        senzaFinestra.Penna(5, 0, 0).Seleziona(0).Pennello(0, RossoPieno).Seleziona(1);
+        QTest::newRow("dal disegno") << senzaFinestra.Rettangolo(20, 10, 60, 35).Record(0x0214, {60, 100}).Dati()
+                                     << QSize(80, 50) << QSize(40, 25);
         QTest::newRow("enorme, ridotta") << Tela({0, 0}, {32000, 16000}).Rettangolo(0, 0, 16000, 8000).Dati()
                                          << QSize(4096, 2048) << QSize(64, 32);
         QTest::newRow("riquadro rovesciato")
@@ -276,6 +281,29 @@ private slots:
         QCOMPARE(piccola.pixel(w - 1, h - 1), qRgb(255, 0, 0));
         QCOMPARE(piccola.pixel(w, h), Vuoto);
         QCOMPARE(piccola.pixel(0, 0), qRgb(255, 0, 0));
+    }
+
+    // A brush of a bitmap paints its pattern, not the brush selected before it.
+    void PennelloAMotivo()
+    {
+        QImage motivo(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                motivo.setPixel(x, y, (x / 4 + y / 4) % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0));
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && motivo.save(&buffer, "BMP"));
+        // Style and colour use, then the bitmap without its file header.
+        Wmf wmf = Tela();
+        wmf.RecordByte(0x0142, Wmf::Parole({3, 0}) + bmp.mid(14)).Seleziona(2).Rettangolo(0, 0, 100, 100);
+        const QImage immagine = Leggi(wmf.Dati());
+        QSet<QRgb> colori;
+        for (int y = 10; y < 90; ++y)
+            for (int x = 10; x < 90; ++x)
+                colori.insert(immagine.pixel(x, y));
+        QVERIFY(colori.contains(qRgb(0, 0, 255)));
+        QVERIFY(colori.contains(qRgb(255, 255, 0)));
+        QVERIFY(!colori.contains(qRgb(255, 0, 0)));
     }
 
     // Text lands inside the box its position and font give, in the text colour; an opaque
@@ -348,7 +376,7 @@ private slots:
         QTest::newRow("testo oltre il record") << Tela().Record(0x0521, {200, 0x6963, 0, 0}).Dati() << false;
         QTest::newRow("rettangolo senza angoli") << Tela().Record(0x041B, {1, 2}).Dati() << false;
         QTest::newRow("estensione nulla") << Wmf().Finestra({0, 0}, {0, 100}).Dati() << false;
-        QTest::newRow("senza finestra né riquadro") << Wmf().Rettangolo(0, 0, 5, 5).Dati() << false;
+        QTest::newRow("senza finestra, riquadro né disegno") << Wmf().Record(0x0102, {1}).Dati() << false;
         QTest::newRow("riquadro nullo") << Tela().Piazzabile(5, 5, 5, 100, 96) << false;
         QTest::newRow("pollice zero") << Tela().Piazzabile(0, 0, 100, 100, 0) << false;
         QTest::newRow("versione sconosciuta") << QByteArray(buono).replace(4, 2, Wmf::Parole({0x0200})) << false;
