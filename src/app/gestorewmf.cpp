@@ -51,7 +51,9 @@ bool GestoreWmf::read(QImage *immagine)
         return false;
     disegno.fill(Qt::transparent);
     QPainter pittore(&disegno);
-    wmf->Disegna(pittore, QRectF(QPointF(0, 0), dimensione));
+    // A picture too costly to draw is no picture: the reader reports it unreadable.
+    if (!wmf->Disegna(pittore, QRectF(QPointF(0, 0), dimensione)))
+        return false;
     pittore.end();
     *immagine = std::move(disegno);
     return true;

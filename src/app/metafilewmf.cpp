@@ -292,18 +292,25 @@ class EsecutoreWmf {
 public:
     EsecutoreWmf(const MetafileWmf &wmf, QPainter &pittore, const QRectF &destinazione)
         : wmf(wmf), pittore(pittore), destinazione(destinazione), iniziale(pittore.worldTransform()),
-          scrive(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+          scrive(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr),
+          limite(std::max(MetafileWmf::LavoroMinimo,
+                          MetafileWmf::LavoroPerPixel * qint64(destinazione.width()) * qint64(destinazione.height())))
     {
         stato.origine = wmf.limiti.topLeft();
         stato.estensione = wmf.limiti.size();
     }
 
-    void Esegui()
+    // False when the work allowed ran out before the last record.
+    bool Esegui()
     {
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         AggiornaFinestra();
-        for (const MetafileWmf::Record &record : wmf.records)
+        for (const MetafileWmf::Record &record : wmf.records) {
+            if (!Paga(record))
+                return false;
             Esegui(record);
+        }
+        return true;
     }
 
 private:
@@ -368,6 +375,64 @@ private:
         if (const qsizetype nul = byte.indexOf('\0'); nul >= 0)
             byte.truncate(nul);
         return DaWindows1252(byte);
+    }
+
+    // The outline a drawing record covers, in logical units; empty for records that draw nothing.
+    QPolygonF Contorno(const MetafileWmf::Record &r) const
+    {
+        switch (r.funzione) {
+        case LineaA:
+            return QPolygonF({stato.posizione, PuntoYX(r, 0)});
+        case Poligono:
+        case Spezzata:
+            return Punti(r, 1, U(r, 0));
+        case Poligoni: {
+            qsizetype punti = 0;
+            for (qsizetype i = 0; i < U(r, 0); ++i)
+                punti += U(r, 1 + i);
+            return Punti(r, 1 + U(r, 0), punti);
+        }
+        case Rettangolo:
+        case Ellisse:
+            return QPolygonF(RettangoloDa(r, 0));
+        case RettangoloArrotondato:
+            return QPolygonF(RettangoloDa(r, 2));
+        case Arco:
+        case Spicchio:
+        case Corda:
+            return QPolygonF(RettangoloDa(r, 4));
+        case Testo:
+        case TestoEsteso: {
+            // A box as wide as its letters at the font's size, wherever it is placed.
+            const qsizetype lettere = r.funzione == Testo ? U(r, 0) : U(r, 2);
+            const qreal lato = stato.carattere.font.pixelSize();
+            return QPolygonF(QRectF(QPointF(0, 0), QSizeF(lato * lettere, lato)));
+        }
+        default:
+            return {};
+        }
+    }
+
+    // Charges the record's drawing to the work allowed: the pixels of the destination its box
+    // covers, and for each edge the rows it crosses. False once the work is spent, before the
+    // record that would overspend it is drawn.
+    bool Paga(const MetafileWmf::Record &r)
+    {
+        const QPolygonF contorno = Contorno(r);
+        if (contorno.isEmpty())
+            return true;
+        const QTransform mappa = Mappa();
+        const QPolygonF mappato = r.funzione == Testo || r.funzione == TestoEsteso
+                                      ? QTransform::fromScale(std::abs(mappa.m11()), std::abs(mappa.m22())).map(contorno)
+                                      : mappa.map(contorno);
+        const QRectF coperto = mappato.boundingRect().intersected(destinazione);
+        lavoro += 1 + qint64(coperto.width()) * qint64(coperto.height());
+        // An edge costs the rasterizer far more for each row it crosses than a pixel costs a fill.
+        constexpr qint64 PerRiga = 16;
+        const qreal righe = destinazione.height();
+        for (qsizetype i = 1; i < mappato.size(); ++i)
+            lavoro += 1 + PerRiga * qint64(std::min(std::abs(mappato[i].y() - mappato[i - 1].y()), righe));
+        return lavoro <= limite;
     }
 
     QTransform Mappa() const
@@ -716,6 +781,8 @@ private:
     const QRectF destinazione;
     const QTransform iniziale;
     const bool scrive;
+    const qint64 limite;
+    qint64 lavoro = 0;
     Stato stato;
     QList<Stato> pila;
     // Grows up to the size the header declares; freed places wait, lowest first, for reuse.
@@ -723,11 +790,12 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<>> liberi;
 };
 
-void MetafileWmf::Disegna(QPainter &pittore, const QRectF &destinazione) const
+bool MetafileWmf::Disegna(QPainter &pittore, const QRectF &destinazione) const
 {
     if (destinazione.isEmpty())
-        return;
+        return true;
     pittore.save();
-    EsecutoreWmf(*this, pittore, destinazione).Esegui();
+    const bool finito = EsecutoreWmf(*this, pittore, destinazione).Esegui();
     pittore.restore();
+    return finito;
 }

@@ -33,8 +33,15 @@ public:
     // Pixels at 96 dots an inch, no side beyond MassimoLato nor below 1.
     QSize DimensioneNaturale() const;
 
-    // Plays the records with the frame fitted to the rectangle, in the painter's coordinates.
-    void Disegna(QPainter &pittore, const QRectF &destinazione) const;
+    // The drawing work a picture may cost, in pixels of the rectangle it is drawn into: so many
+    // times the rectangle's area, and no less than a floor for small rectangles. Each shape
+    // costs the pixels its box covers and the rows its edges cross.
+    static constexpr qint64 LavoroPerPixel = 256;
+    static constexpr qint64 LavoroMinimo = qint64(1) << 22;
+
+    // Plays the records with the frame fitted to the rectangle, in the painter's coordinates;
+    // false, with the picture unfinished, when drawing it would cost more than the work allowed.
+    bool Disegna(QPainter &pittore, const QRectF &destinazione) const;
 
 private:
     struct Record {

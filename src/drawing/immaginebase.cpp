@@ -16,7 +16,7 @@ QStringList DisegniNellaCartella(const QString &cartella)
     return QDir(cartella).entryList(maschere, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
 }
 
-LetturaBase LeggiImmagineBase(const QString &percorso)
+LetturaBase LeggiImmagineBase(const QString &percorso, QSize posto)
 {
     const QString troppoGrande = QStringLiteral("L'immagine è troppo grande.");
     // A FIFO or a device could hold the program or never stop giving bytes.
@@ -34,9 +34,18 @@ LetturaBase LeggiImmagineBase(const QString &percorso)
         return {{}, troppoGrande};
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(int(MassimoByte / (1024 * 1024)));
-    if (QFile file(percorso); !file.open(QIODevice::ReadOnly) || ImmagineTroncata(file, lettore.format()))
+    // The reader forgets the format once it has read.
+    const QByteArray tipo = lettore.format();
+    if (QFile file(percorso); !file.open(QIODevice::ReadOnly) || ImmagineTroncata(file, tipo))
         return {{}, QStringLiteral("Non riesco a leggere l'immagine: il file è incompleto.")};
+    // A metafile is drawn no larger than the place it is shown in.
+    const bool metafile = tipo == "wmf";
+    if (metafile && !posto.isEmpty() && (dimensione.width() > posto.width() || dimensione.height() > posto.height()))
+        lettore.setScaledSize(dimensione.scaled(posto, Qt::KeepAspectRatio));
     QImage immagine = lettore.read();
+    // A metafile that was read but could not be drawn asked for more work than it may.
+    if (immagine.isNull() && metafile && dimensione.isValid())
+        return {{}, QStringLiteral("Immagine troppo complessa.")};
     if (immagine.isNull() || lettore.error() != QImageReader::UnknownError)
         return {{}, QStringLiteral("Non riesco a leggere l'immagine: %1").arg(lettore.errorString())};
     if (qint64(immagine.width()) * immagine.height() > MassimoPixelBase)

@@ -16,7 +16,8 @@ struct LetturaBase {
     QString errore; // why the picture cannot be used, for the user; empty when it can
 };
 
-// A base drawing or background picture at its natural size. Refused, with a null image, when
-// the file is not a regular file, is damaged or cut short, or holds a picture too large to hold
-// safely.
-LetturaBase LeggiImmagineBase(const QString &percorso);
+// A base drawing or background picture at its natural size; a metafile no larger than `posto`,
+// the card area it is shown in. Refused, with a null image, when the file is not a regular file,
+// is damaged or cut short, holds a picture too large to hold safely, or a metafile too costly
+// to draw.
+LetturaBase LeggiImmagineBase(const QString &percorso, QSize posto = {});

@@ -53,7 +53,7 @@ void LavagnaDisegno::LoadBase(const QString &dis)
     QString percorso;
     // A stored background that cannot be read counts as missing: the card keeps naming it.
     if (EsisteFile(dis)) {
-        if (LetturaBase letta = LeggiImmagineBase(dis); letta.errore.isEmpty()) {
+        if (LetturaBase letta = LeggiImmagineBase(dis, scheda.AreaDisegno()->size()); letta.errore.isEmpty()) {
             PicHide = std::move(letta.immagine);
             percorso = percorsoSfondo = dis;
         }
@@ -61,7 +61,7 @@ void LavagnaDisegno::LoadBase(const QString &dis)
     const QStringList disegni = DisegniNellaCartella(stato.CartellaDisegni);
     if (percorso.isEmpty() && !disegni.isEmpty()) {
         percorso = UnisciPercorso(stato.CartellaDisegni, disegni[scheda.Shuffle(0, int(disegni.size()) - 1)]);
-        PicHide = LeggiImmagineBase(percorso).immagine;
+        PicHide = LeggiImmagineBase(percorso, scheda.AreaDisegno()->size()).immagine;
     }
     if (!PicHide.isNull())
         dimensioneBase = PicHide.size();
@@ -84,7 +84,7 @@ bool LavagnaDisegno::SfondoAggiungi()
         piattaforma.Messaggio(QStringLiteral("È un disegno già colorato: scegli un disegno da colorare."), Icona::Avviso);
         return false;
     }
-    LetturaBase letta = LeggiImmagineBase(percorso);
+    LetturaBase letta = LeggiImmagineBase(percorso, scheda.AreaDisegno()->size());
     if (!letta.errore.isEmpty()) {
         piattaforma.Messaggio(letta.errore, Icona::Avviso);
         return false;

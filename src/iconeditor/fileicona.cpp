@@ -163,11 +163,17 @@ LetturaIcona Decodifica(const QString &percorso)
     if (FileDiIcone(formato))
         lettore.jumpToImage(ImmagineMigliore(lettore));
     const QSize dimensione = lettore.size();
+    // A metafile is drawn straight at the icon's size, which it is fitted to in any case.
+    if (formato == "wmf")
+        lettore.setScaledSize(QSize(LatoIcona, LatoIcona));
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(MassimoMegabyteLetti);
     QImage immagine;
     if (!dimensione.isValid() || qint64(dimensione.width()) * dimensione.height() <= MassimoPixelLetti)
         immagine = lettore.read();
+    // A metafile that was read but could not be drawn asked for more work than it may.
+    if (immagine.isNull() && formato == "wmf" && dimensione.isValid())
+        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine troppo complessa."))};
     if (immagine.isNull() || qint64(immagine.width()) * immagine.height() > MassimoPixelLetti
         || ImmagineTroncata(file, formato))
         return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida."))};

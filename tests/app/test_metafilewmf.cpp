@@ -7,6 +7,7 @@
 
 #include "app/colori.h"
 #include "app/metafilewmf.h"
+#include "support/metafileostili.h"
 
 namespace {
 // Writes a metafile record by record, so each fixture reads as what it draws.
@@ -304,6 +305,37 @@ private slots:
         QVERIFY(colori.contains(qRgb(0, 0, 255)));
         QVERIFY(colori.contains(qRgb(255, 255, 0)));
         QVERIFY(!colori.contains(qRgb(255, 0, 0)));
+    }
+
+    // Files within the reader's limits that would cost minutes to draw are refused at every
+    // size they are shown at, the work they asked for past the allowance; a busy but ordinary
+    // picture is drawn.
+    void LavoroLimitato_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<bool>("disegnata");
+        QTest::newRow("99,990 rectangles over the whole frame")
+            << RettangoliATuttoCampo(MetafileWmf::MassimoRecord - 10) << false;
+        QTest::newRow("a zig-zag of a million points") << ZigZag(1'000'000) << false;
+        Wmf affollata = Tela();
+        for (int i = 0; i < 2000; ++i)
+            affollata.Rettangolo(i % 90, (i / 90) * 4 % 90, i % 90 + 10, (i / 90) * 4 % 90 + 10);
+        QTest::newRow("2000 small rectangles") << affollata.Dati() << true;
+    }
+
+    void LavoroLimitato()
+    {
+        QFETCH(QByteArray, dati);
+        QFETCH(bool, disegnata);
+        QVERIFY(MetafileWmf::Leggi(dati));
+        // A line's picture kept at four times its height, an icon, a page.
+        for (const QSize dimensione : {QSize(220, 220), QSize(32, 32), QSize(700, 440)}) {
+            QBuffer buffer(&dati);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            QImageReader lettore(&buffer, "wmf");
+            lettore.setScaledSize(dimensione);
+            QCOMPARE(!lettore.read().isNull(), disegnata);
+        }
     }
 
     // Text lands inside the box its position and font give, in the text colour; an opaque

@@ -17,6 +17,7 @@
 #include "model/statoprogramma.h"
 #include "support/contenutofile.h"
 #include "support/fakepiattaforma.h"
+#include "support/metafileostili.h"
 #include "support/schedafinta.h"
 
 namespace {
@@ -630,6 +631,7 @@ private slots:
         QTest::newRow("cut PNG") << "taglio.png" << QByteArray("PNG") << 900 << "Non riesco a leggere l'immagine";
         QTest::newRow("cut JPEG") << "taglio.jpg" << QByteArray("JPEG") << 900 << "Non riesco a leggere l'immagine";
         QTest::newRow("16-bit 4000 x 3000 PNG") << "grande.png" << QByteArray("PNG") << 0 << "L'immagine è troppo grande.";
+        QTest::newRow("metafile too costly to draw") << "rettangoli.wmf" << QByteArray("WMF") << 0 << "Immagine troppo complessa.";
     }
 
     void sfondoRifiutato()
@@ -645,7 +647,9 @@ private slots:
         QByteArray dati;
         QBuffer buffer(&dati);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        if (formato == "GIF") {
+        if (formato == "WMF") {
+            dati = RettangoliATuttoCampo(99'990);
+        } else if (formato == "GIF") {
             // Qt writes no GIF: a shipped page, cut.
             dati = Contenuto(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif")).left(byte);
             QVERIFY(dati.size() == byte);

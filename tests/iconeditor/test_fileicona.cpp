@@ -8,6 +8,7 @@
 
 #include "support/contenutofile.h"
 #include "support/immaginiprova.h"
+#include "support/metafileostili.h"
 #include "support/limitefile.h"
 
 #include "iconeditor/fileicona.h"
@@ -239,6 +240,17 @@ private slots:
 
     // Of several images the 32 x 32 one with the most colours is read as it is; without one,
     // the largest image is fitted, as any other picture would be.
+    // A metafile that would cost minutes to draw is refused at once, with its reason.
+    void MetafileTroppoComplesso()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("rettangoli.wmf"));
+        ScriviFile(percorso, RettangoliATuttoCampo(99'990));
+        const LetturaIcona lettura = AdattaFileInIcona(percorso, Trasparente);
+        QVERIFY(lettura.icona.isNull());
+        QVERIFY2(lettura.errore.endsWith(QStringLiteral("Immagine troppo complessa.")), qPrintable(lettura.errore));
+    }
+
     void SceltaDellImmagine_data()
     {
         QTest::addColumn<QList<int>>("lati");
