@@ -5,7 +5,7 @@
 # both replay the same inputs.
 get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-set(bersagliFuzz scheda ini wav wmf)
+set(bersagliFuzz scheda ini wav wmf icona)
 
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
@@ -27,6 +27,17 @@ set(wav_secondi 20)
 set(wmf_sorgenti app/metafilewmf.cpp app/gestorewmf.cpp app/testo1252.cpp)
 set(wmf_corpus tests/data/wmf fuzz/corpus/wmf)
 set(wmf_secondi 20)
+# A picture that holds the program for long is a finding: no input may take seconds.
+set(wmf_timeout 3)
+
+set(icona_sorgenti
+    iconeditor/fileicona.cpp app/scalaimmagine.cpp app/immaginetroncata.cpp app/scritturaintera.cpp
+    model/errorifile.cpp)
+set(icona_corpus tests/data/icone fuzz/corpus/icona)
+set(icona_secondi 20)
+set(icona_timeout 3)
+# The program's library that holds a target's sources, for the replay in the normal build.
+set(icona_libreria velumbo_iconeditor)
 
 foreach(bersaglio ${bersagliFuzz})
     list(TRANSFORM ${bersaglio}_sorgenti PREPEND ${radiceVelumbo}/src/)

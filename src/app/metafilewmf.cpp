@@ -558,6 +558,28 @@ private:
         return QBrush(motivo);
     }
 
+    // A brush of a device-dependent monochrome bitmap: its header (type, width, height, bytes a
+    // row, planes, bits a pixel, a pointer), 18 reserved bytes, then the rows. Clear bits take
+    // the text colour and set ones the background colour, as when it was made.
+    Oggetto PennelloMotivo(const MetafileWmf::Record &record) const
+    {
+        constexpr int Intestazione = 14 + 18, MassimoLatoMotivo = 256;
+        const QByteArray byte = wmf.dati.mid(record.inizio, 2 * record.parole);
+        if (byte.size() < Intestazione)
+            return Altro();
+        const int larghezza = S16(byte, 2), altezza = S16(byte, 4), perRiga = S16(byte, 6);
+        if (byte.at(8) != 1 || byte.at(9) != 1 || larghezza <= 0 || larghezza > MassimoLatoMotivo || altezza <= 0
+            || altezza > MassimoLatoMotivo || perRiga * 8 < larghezza || Intestazione + qsizetype(perRiga) * altezza > byte.size())
+            return Altro();
+        QImage motivo(larghezza, altezza, QImage::Format_RGB32);
+        for (int y = 0; y < altezza; ++y)
+            for (int x = 0; x < larghezza; ++x) {
+                const bool acceso = uchar(byte.at(Intestazione + y * perRiga + x / 8)) & (0x80 >> (x % 8));
+                motivo.setPixelColor(x, y, acceso ? stato.sfondo : stato.testo);
+            }
+        return QBrush(motivo);
+    }
+
     Carattere NuovoCarattere(const MetafileWmf::Record &record) const
     {
         Carattere carattere;
@@ -677,8 +699,10 @@ private:
         case CreaPennelloDib:
             Crea(PennelloDib(r));
             break;
-        case CreaTavolozza:
         case CreaPennelloMotivo:
+            Crea(PennelloMotivo(r));
+            break;
+        case CreaTavolozza:
         case CreaRegione:
             Crea(Altro());
             break;

@@ -305,6 +305,21 @@ private slots:
         QVERIFY(colori.contains(qRgb(0, 0, 255)));
         QVERIFY(colori.contains(qRgb(255, 255, 0)));
         QVERIFY(!colori.contains(qRgb(255, 0, 0)));
+
+        // The older monochrome bitmap: clear bits in the text colour, set ones in the background's.
+        QByteArray monocromo = Wmf::Parole({0, 8, 8, 2}) + QByteArray("\x01\x01", 2) + QByteArray(4 + 18, '\0');
+        for (int y = 0; y < 8; ++y)
+            monocromo += QByteArray(1, char(y < 4 ? 0xF0 : 0x0F)) + QByteArray(1, '\0');
+        Wmf vecchio = Tela();
+        vecchio.Record(0x0209, {0x00FF, 0x0000}).Record(0x0201, {0xFF00, 0x0000}); // text red, background green
+        vecchio.RecordByte(0x01F9, monocromo).Seleziona(2).Rettangolo(0, 0, 100, 100);
+        const QImage vecchia = Leggi(vecchio.Dati());
+        QSet<QRgb> coloriVecchi;
+        for (int y = 10; y < 90; ++y)
+            for (int x = 10; x < 90; ++x)
+                coloriVecchi.insert(vecchia.pixel(x, y));
+        QVERIFY(coloriVecchi.contains(qRgb(255, 0, 0)));
+        QVERIFY(coloriVecchi.contains(qRgb(0, 255, 0)));
     }
 
     // Files within the reader's limits that would cost minutes to draw are refused at every
