@@ -3,34 +3,15 @@
 // written as ICO and as BMP, and the ICO reads back the same.
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
+#include "applicazionefuzz.h"
 #include "iconeditor/fileicona.h"
 
 namespace {
 constexpr Colore Trasparente = RGB(85, 106, 142);
 constexpr Colore SfondoBmp = RGB(192, 192, 192);
 
-void Verifica(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
-
-// The image readers' plugins and metafile text want an application; no window ever opens.
-void Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "fuzz_icona";
-    static char *argv[] = {nome, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication *applicazione = new QGuiApplication(argc, argv);
-        Q_UNUSED(applicazione);
-    }
-}
 
 QString Scrivi(const QString &percorso, const QByteArray &dati)
 {
@@ -50,7 +31,7 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {
-    Applicazione();
+    ApplicazioneSenzaSchermo("fuzz_icona");
     static QTemporaryDir cartella;
     const QString percorso =
         Scrivi(cartella.filePath(QStringLiteral("file")), QByteArray(reinterpret_cast<const char *>(dati), qsizetype(quanti)));

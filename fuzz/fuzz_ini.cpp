@@ -3,20 +3,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <limits>
 
+#include "applicazionefuzz.h"
 #include "app/wrini.h"
 #include "model/impostazioni.h"
 #include "model/statoprogramma.h"
 
-namespace {
-void Verifica(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdlib>
 
+#include "applicazionefuzz.h"
 #include "model/caricamentoscheda.h"
 #include "model/formatoscheda.h"
 #include "model/lettorescheda.h"
@@ -17,12 +17,6 @@
 namespace {
 // Small enough that the sample cards already reach it.
 constexpr int MaxRighe = 5;
-
-void Verifica(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
 
 void VerificaCodifica(const LetturaScheda &lettura)
 {

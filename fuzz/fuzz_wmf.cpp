@@ -3,33 +3,11 @@
 // the per-input timeout of the fuzz run (fuzz/bersagli.cmake) makes a slow drawing a finding.
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
-#include <cstdlib>
 
+#include "applicazionefuzz.h"
 #include "app/gestorewmf.h"
 
-namespace {
-void Verifica(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
-
-// Text needs the font database, which needs an application; no window ever opens. It lives
-// until the process ends.
-void Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "fuzz_wmf";
-    static char *argv[] = {nome, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication *applicazione = new QGuiApplication(argc, argv);
-        Q_UNUSED(applicazione);
-    }
-}
-} // namespace
 
 // fontconfig keeps its caches behind offsets rather than pointers, so LeakSanitizer, which
 // looks after each input, takes the cache of each newly met font name for a leak.
@@ -37,7 +15,7 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {
-    Applicazione();
+    ApplicazioneSenzaSchermo("fuzz_wmf");
     QByteArray file(reinterpret_cast<const char *>(dati), qsizetype(quanti));
     const std::optional<MetafileWmf> wmf = MetafileWmf::Leggi(file);
     if (wmf) {

@@ -297,14 +297,18 @@ private slots:
         // Style and colour use, then the bitmap without its file header.
         Wmf wmf = Tela();
         wmf.RecordByte(0x0142, Wmf::Parole({3, 0}) + bmp.mid(14)).Seleziona(2).Rettangolo(0, 0, 100, 100);
-        const QImage immagine = Leggi(wmf.Dati());
-        QSet<QRgb> colori;
-        for (int y = 10; y < 90; ++y)
-            for (int x = 10; x < 90; ++x)
-                colori.insert(immagine.pixel(x, y));
-        QVERIFY(colori.contains(qRgb(0, 0, 255)));
-        QVERIFY(colori.contains(qRgb(255, 255, 0)));
-        QVERIFY(!colori.contains(qRgb(255, 0, 0)));
+        // The colours inside the rectangle, away from its edge.
+        const auto colori = [](const QImage &immagine) {
+            QSet<QRgb> trovati;
+            for (int y = 10; y < 90; ++y)
+                for (int x = 10; x < 90; ++x)
+                    trovati.insert(immagine.pixel(x, y));
+            return trovati;
+        };
+        const QSet<QRgb> nuovo = colori(Leggi(wmf.Dati()));
+        QVERIFY(nuovo.contains(qRgb(0, 0, 255)));
+        QVERIFY(nuovo.contains(qRgb(255, 255, 0)));
+        QVERIFY(!nuovo.contains(qRgb(255, 0, 0)));
 
         // The older monochrome bitmap: clear bits in the text colour, set ones in the background's.
         QByteArray monocromo = Wmf::Parole({0, 8, 8, 2}) + QByteArray("\x01\x01", 2) + QByteArray(4 + 18, '\0');
@@ -313,11 +317,7 @@ private slots:
         Wmf vecchio = Tela();
         vecchio.Record(0x0209, {0x00FF, 0x0000}).Record(0x0201, {0xFF00, 0x0000}); // text red, background green
         vecchio.RecordByte(0x01F9, monocromo).Seleziona(2).Rettangolo(0, 0, 100, 100);
-        const QImage vecchia = Leggi(vecchio.Dati());
-        QSet<QRgb> coloriVecchi;
-        for (int y = 10; y < 90; ++y)
-            for (int x = 10; x < 90; ++x)
-                coloriVecchi.insert(vecchia.pixel(x, y));
+        const QSet<QRgb> coloriVecchi = colori(Leggi(vecchio.Dati()));
         QVERIFY(coloriVecchi.contains(qRgb(255, 0, 0)));
         QVERIFY(coloriVecchi.contains(qRgb(0, 255, 0)));
     }
