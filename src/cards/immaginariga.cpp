@@ -24,10 +24,6 @@ namespace {
 // 5700 x 5700 picture no longer costs 130 MB a line.
 constexpr int VolteAltezzaRiga = 4;
 
-// Whether the reader should scale while decoding a picture of that size in its file: readers
-// that do never hold the whole picture, but Qt's PNG reader expands a picture of one byte a
-// pixel or less to full-size colour first, so such a picture is better read whole, a quarter
-// of that size, and reduced afterwards.
 // Of an icon file's images, the one that fits a line's picture box of `lato` pixels: the smallest
 // at least that large, else the largest. Only the first images are looked at, so a file listing
 // thousands costs no more than a usual one.
@@ -54,6 +50,10 @@ int VoceIcona(QImageReader &lettore, int lato)
     return adatta >= 0 ? adatta : maggiore;
 }
 
+// Whether the reader should scale while decoding a picture of that size in its file: readers
+// that do never hold the whole picture, but Qt's PNG reader expands a picture of one byte a
+// pixel or less to full-size colour first, so such a picture is better read whole, a quarter
+// of that size, and reduced afterwards.
 bool RiduceLeggendo(const QImageReader &lettore, QSize nelFile, int lato)
 {
     return nelFile.isValid() && (nelFile.width() > lato || nelFile.height() > lato)
