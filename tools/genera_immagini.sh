@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the sample line pictures (data/Icone/*.png, 64 x 64) from the SVG drawings
+# Regenerates the sample line pictures (data/Icone/*.png, 192 x 192: sharp in a line at a zoom
+# of 3) from the SVG drawings
 # in tools/immagini/. The PNG files are committed, so building never needs a renderer;
 # run this only after adding or changing a drawing. A drawing's file name is the word the
 # program proposes for it (capitals of the base name), so name drawings in plain lowercase
@@ -8,7 +9,7 @@
 #   tools/genera_immagini.sh            render every drawing
 #   tools/genera_immagini.sh FILE.png   also write a contact sheet of the results on the
 #                                       picture background of a new card (#F0F0EB): each
-#                                       picture at 1x and fitted into a 55-pixel line, then
+#                                       picture at 64 x 64 and fitted into a 55-pixel line, then
 #                                       the fitted pictures magnified three times
 #
 # Renderer: see tools/rendi_svg.sh.
@@ -19,7 +20,7 @@ qui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 radice="$(cd "$qui/.." && pwd)"
 disegni="$qui/immagini"
 icone="$radice/data/Icone"
-LATO=64
+LATO=192
 
 # shellcheck source=tools/rendi_svg.sh
 source "$qui/rendi_svg.sh"
@@ -44,7 +45,7 @@ for svg in "${svgs[@]}"; do
 done
 
 # Optional contact sheet. A line 55 pixels high fits a picture into 55 x 51 at (2, 2),
-# so a 64 x 64 picture shows at 51 x 51.
+# so a square picture shows at 51 x 51.
 if [[ $# -ge 1 ]]; then
     foglio="$1"
     fondo='#F0F0EB'
@@ -67,7 +68,7 @@ if [[ $# -ge 1 ]]; then
         convert -size 59x55 xc:"$fondo" \( "$icone/$nome.png" -resize 51x51 \) \
             -geometry +4+2 -composite "$lavoro/riga-$n.png"
         convert -size 134x92 xc:"$fondo" \
-            "$icone/$nome.png" -geometry +2+2 -composite \
+            \( "$icone/$nome.png" -resize 64x64 \) -geometry +2+2 -composite \
             "$lavoro/riga-$n.png" -geometry +71+6 -composite "$lavoro/cella-$n.png"
         nomina "$lavoro/cella-$n.png" "$nome"
         convert "$lavoro/riga-$n.png" -filter point -resize 300% "$lavoro/grande-$n.png"

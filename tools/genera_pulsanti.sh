@@ -24,6 +24,8 @@ source "$qui/rendi_svg.sh"
 mkdir -p "$pulsanti" "$icona"
 for nome in "${PULSANTI[@]}"; do
     rendi "$disegni/$nome.svg" "$pulsanti/$nome.png" 32
+    # For zoomed screens, up to three times.
+    rendi "$disegni/$nome.svg" "$pulsanti/$nome-3x.png" 96
 done
 rendi "$disegni/velumbo.svg" "$icona/velumbo.png" 64
 rendi "$disegni/velumbo.svg" "$icona/velumbo-32.png" 32

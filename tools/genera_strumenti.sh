@@ -27,6 +27,8 @@ source "$qui/rendi_svg.sh"
 mkdir -p "$pulsanti"
 for nome in "${PULSANTI[@]}"; do
     rendi "$disegni/$nome.svg" "$pulsanti/$nome.png" "$LATO"
+    # For zoomed screens, up to three times.
+    rendi "$disegni/$nome.svg" "$pulsanti/$nome-3x.png" "$((3 * LATO))"
 done
 
 if [[ $# -ge 1 ]]; then

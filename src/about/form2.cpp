@@ -9,6 +9,7 @@
 #include "app/colori.h"
 #include "app/cursori.h"
 #include "app/finestre.h"
+#include "app/risorse.h"
 
 namespace {
 constexpr Colore Sfondo = 0xFCEDE2;
@@ -29,7 +30,7 @@ Form2::Form2(QWidget *genitore)
                                 this);
     fumetto->setGeometry(136, 20, 281, 184);
     auto *parlante = new QLabel(this);
-    parlante->setPixmap(QPixmap(QStringLiteral(":/about/parlante.png"), "PNG"));
+    parlante->setPixmap(IconaRisorsa(QStringLiteral(":/about/parlante")).pixmap(QSize(108, 79), devicePixelRatioF()));
     parlante->setGeometry(32, 180, 108, 79);
     parlante->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/cursori.h"
+#include "app/risorse.h"
 
 namespace {
 struct Immagini {
@@ -30,7 +31,7 @@ QIcon IconaStrumento(int strumento)
     const Immagini *i = Cerca(strumento);
     if (!i || !i->pulsante)
         return {};
-    return QIcon(QStringLiteral(":/strumenti/%1.png").arg(QLatin1String(i->pulsante)));
+    return IconaRisorsa(QStringLiteral(":/strumenti/") + QLatin1String(i->pulsante));
 }
 
 QCursor CursoreStrumento(int strumento)

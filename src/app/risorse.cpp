@@ -1,6 +1,8 @@
 #include "app/risorse.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
 
 QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile)
 {
@@ -9,4 +11,11 @@ QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile)
         if (file.compare(nomeFile, Qt::CaseInsensitive) == 0)
             return dir.filePath(file);
     return {};
+}
+
+QIcon IconaRisorsa(const QString &percorso)
+{
+    const bool zoom = qGuiApp->devicePixelRatio() > 1;
+    // Naming the format spares probing every image plugin before the first frame.
+    return QIcon(QPixmap(percorso + (zoom ? QStringLiteral("-3x.png") : QStringLiteral(".png")), "PNG"));
 }

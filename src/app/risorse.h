@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 // The path of the file in a resource folder (":/sounds") whose name matches without
 // regard to case, or an empty text when none does.
 QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile);
+
+// A button picture from the resources (":/toolbar/apri" for apri.png): on a zoomed screen its
+// version three times as large ("apri-3x.png"), so it stays sharp.
+QIcon IconaRisorsa(const QString &percorso);

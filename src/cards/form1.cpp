@@ -10,6 +10,7 @@
 
 #include "app/caratteri.h"
 #include "app/glifi.h"
+#include "app/immaginedispositivo.h"
 #include "app/modificatori.h"
 #include "app/tasti.h"
 #include "cards/areascheda.h"
@@ -164,7 +165,7 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::resizeEvent(QResizeEvent *)
 {
-    if (immagine.size() != size())
+    if (!AdattaAlWidget(immagine, *this))
         SfondoForm(coloreSfondo);
 }
 

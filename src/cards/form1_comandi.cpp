@@ -7,7 +7,9 @@
 #include "about/frmsplash.h"
 #include "app/colori.h"
 #include "app/glifi.h"
+#include "app/immaginedispositivo.h"
 #include "app/piattaforma.h"
+#include "app/risorse.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
@@ -31,8 +33,7 @@ QPushButton *PulsanteBarra(QWidget *genitore, const VoceBarra &voce, bool attiva
 {
     auto *pulsante = new QPushButton(genitore);
     pulsante->setGeometry(voce.sinistra, 0, 40, 37);
-    // Naming the format spares probing every image plugin before the first frame.
-    pulsante->setIcon(QIcon(QPixmap(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(voce.icona)), "PNG")));
+    pulsante->setIcon(IconaRisorsa(QStringLiteral(":/toolbar/") + QLatin1String(voce.icona)));
     pulsante->setIconSize(QSize(32, 32));
     pulsante->setToolTip(QString::fromUtf8(voce.suggerimento));
     pulsante->setCheckable(attivabile);
@@ -73,7 +74,7 @@ void Form1::CreaScorrimento()
         auto *pulsante = new QPushButton(PicScheda);
         pulsante->resize(19, 19);
         pulsante->setFocusPolicy(Qt::NoFocus);
-        QPixmap disegno(19, 19);
+        QPixmap disegno = PixmapDispositivo(*pulsante, QSize(19, 19));
         disegno.fill(Qt::transparent);
         QPainter pittore(&disegno);
         DisegnaGlifo(pittore, QRect(0, 0, 19, 19), glifo, Qt::black);

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/immaginedispositivo.h"
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
 #include "app/testo1252.h"
@@ -77,7 +78,7 @@ void Form1::AggiornaLayout()
 void Form1::PicLine_Paint(int k)
 {
     Riga *riga = PicLine[k];
-    riga->disegno = QImage(riga->size(), QImage::Format_RGB32);
+    riga->disegno = ImmagineDispositivo(*riga, riga->size(), QImage::Format_RGB32);
     QPainter pittore(&riga->disegno);
     DipingiRiga(pittore, Geometria, SfumaturaAlta, SfumaturaBassa, stato.Testata.Colori.SfondoRighe,
                 stato.Testata.Colori.SfondoImmagini, palette());

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "app/glifi.h"
+#include "app/immaginedispositivo.h"
 #include "cards/form1.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
@@ -15,7 +16,7 @@ const QColor RossoGlifi = AQColor(0x0000FF);
 void Form1::SfondoForm(Colore colore)
 {
     coloreSfondo = colore;
-    immagine = QImage(size(), QImage::Format_RGB32);
+    immagine = ImmagineDispositivo(*this, size(), QImage::Format_RGB32);
     immagine.fill(AQColor(colore));
 
     QPainter pittore(&immagine);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "app/immaginetroncata.h"
 #include "app/modificatori.h"
@@ -20,9 +21,10 @@
 
 namespace {
 // A picture is kept at most this many times its line's height on either side: enough for
-// any fitting, for a later higher line and for a screen of twice the density, while a
-// 5700 x 5700 picture no longer costs 130 MB a line.
+// any fitting and for a later higher line, while a 5700 x 5700 picture no longer costs 130 MB
+// a line. A zoomed screen keeps twice the line's height in its own pixels, if that is more.
 constexpr int VolteAltezzaRiga = 4;
+constexpr double VolteAltezzaZoom = 2;
 
 // Of an icon file's images, the one that fits a line's picture box of `lato` pixels: the smallest
 // at least that large, else the largest. Only the first images are looked at, so a file listing
@@ -100,7 +102,7 @@ bool ImmagineRiga::Carica(const QString &file)
         const int riga = std::max(parentWidget()->height(), AltezzaRigheMinima);
         if (formato == "ico" || formato == "cur")
             lettore.jumpToImage(VoceIcona(lettore, riga));
-        const int lato = VolteAltezzaRiga * riga;
+        const int lato = std::max(VolteAltezzaRiga * riga, int(std::ceil(VolteAltezzaZoom * riga * devicePixelRatioF())));
         const QSize nelFile = lettore.size();
         const bool girata = lettore.transformation() & QImageIOHandler::TransformationRotate90;
         if (RiduceLeggendo(lettore, nelFile, lato))
@@ -139,7 +141,12 @@ void ImmagineRiga::paintEvent(QPaintEvent *)
 {
     QPainter pittore(this);
     if (!immagine.isNull()) {
-        pittore.setRenderHint(QPainter::SmoothPixmapTransform);
+        // A small icon enlarged a whole number of times keeps its pixels square and sharp.
+        const QSize schermo = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        const bool intero = schermo.width() > immagine.width() && schermo.width() % immagine.width() == 0
+                            && schermo.height() % immagine.height() == 0
+                            && schermo.width() / immagine.width() == schermo.height() / immagine.height();
+        pittore.setRenderHint(QPainter::SmoothPixmapTransform, !intero);
         pittore.drawImage(rect(), immagine);
     }
     if (tinta)

@@ -8,8 +8,10 @@
 #include "app/piattaformaqt.h"
 #include "app/suoni.h"
 #include "app/wrini.h"
+#include "app/zoom.h"
 #include "cards/form1.h"
 #include "model/cartelle.h"
+#include "model/impostazioni.h"
 
 Programma::Programma(const QString &cartellaBase)
     : caratteri(QThread::create([] { QFontDatabase::families(); }))
@@ -21,6 +23,7 @@ Programma::Programma(const QString &cartellaBase)
     PreparaCartelle(stato, cartellaBase);
     stato.Suoni = CaricaSuoni();
     ini = std::make_unique<WRini>(cartellaBase);
+    Zoom::Applica(LeggiZoom(*ini));
     piattaforma = std::make_unique<PiattaformaQt>(stato.Suoni);
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/cursori.h"
+#include "app/immaginedispositivo.h"
 #include "app/modificatori.h"
 #include "model/formatessera.h"
 #include "model/generatorecasuale.h"
@@ -30,8 +31,8 @@ void Tessera::paintEvent(QPaintEvent *)
     if (coloreDipinto == -1 || aspetto.carattere != -1)
         coloreDipinto = ColoreLettera(aspetto.carattere, *aspetto.generatore);
     const auto chiave = std::tuple(lettera, aspetto.maiuscolo, sfondo, coloreDipinto, aspetto.luce, aspetto.ombra);
-    if (resa.size() != size() || chiave != chiaveResa) {
-        resa = QPixmap(size());
+    if (!AdattaAlWidget(resa, *this) || chiave != chiaveResa) {
+        resa = PixmapDispositivo(*this, size());
         QPainter pittore(&resa);
         pittore.setRenderHint(QPainter::TextAntialiasing);
         DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo, coloreDipinto, aspetto.luce,

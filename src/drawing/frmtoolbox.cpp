@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "app/iconestrumenti.h"
 #include "app/modificatori.h"
 #include "app/piattaforma.h"
+#include "app/risorse.h"
 #include "app/sceglicolore.h"
 #include "app/tasti.h"
 #include "drawing/gestidisegno.h"
@@ -43,7 +45,10 @@ const std::array<QString, 7> NomiStrumenti{QStringLiteral("Matita"),     QString
 // A filled square with its edge: the pictures of the variants' buttons.
 QIcon IconaVariante(const QColor &bordo, const QColor &pieno)
 {
-    QPixmap icona(24, 24);
+    // Drawn at the screen's resolution, so it stays sharp at any zoom.
+    const double rapporto = qGuiApp->devicePixelRatio();
+    QPixmap icona((QSizeF(24, 24) * rapporto).toSize());
+    icona.setDevicePixelRatio(rapporto);
     icona.fill(Qt::transparent);
     QPainter pittore(&icona);
     pittore.setPen(QPen(bordo, 3));
@@ -90,8 +95,8 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     PicTratto->setGeometry(186, 28, 42, 14);
     PicTratto->setCursor(CursoreRisorsa(QStringLiteral("indice")));
     PicTratto->hide();
-    CmdPrint = Pulsante(QRect(191, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/stampa.png")), QStringLiteral("Stampa disegno"));
-    cmdUndo = Pulsante(QRect(233, 43, 33, 33), QIcon(QStringLiteral(":/strumenti/annulla.png")), QStringLiteral("Annulla"));
+    CmdPrint = Pulsante(QRect(191, 43, 33, 33), IconaRisorsa(QStringLiteral(":/strumenti/stampa")), QStringLiteral("Stampa disegno"));
+    cmdUndo = Pulsante(QRect(233, 43, 33, 33), IconaRisorsa(QStringLiteral(":/strumenti/annulla")), QStringLiteral("Annulla"));
     cmdUndo->setEnabled(false);
     cmdPieno = Pulsante(QRect(XVarianti, 6, 33, 33), IconaVariante(Qt::red, Qt::red),
                         QStringLiteral("Pieno (come Ctrl): figure piene,\ngomma solo sul colore del tasto"));

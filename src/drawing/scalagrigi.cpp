@@ -6,6 +6,7 @@
 
 #include "app/bordi.h"
 #include "app/cursori.h"
+#include "app/immaginedispositivo.h"
 
 namespace {
 // The pointer is held this far inside the ramp's edges.
@@ -20,7 +21,7 @@ ScalaGrigi::ScalaGrigi(QWidget *genitore)
 
 void ScalaGrigi::Disegna()
 {
-    immagine = QImage(size(), QImage::Format_RGB32);
+    immagine = ImmagineDispositivo(*this, size(), QImage::Format_RGB32);
     QPainter pittore(&immagine);
     const int n = width();
     const QList<Colore> colonne = CalcolaSfumatura(RGB(0, 0, 0), RGB(255, 255, 255), n, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/wrini.h"
+#include "app/zoom.h"
 #include "model/statoprogramma.h"
 
 namespace {
@@ -34,6 +35,7 @@ void LeggiImpostazioni(WRini &ini, StatoProgramma &stato)
         stato.MaxRighe = std::clamp<int>(*n, 1, 255);
     if (const auto n = NumeroIni<qint64>(Leggi(ini, setting, QStringLiteral("Voce"))))
         stato.Voce = *n != 0;
+    stato.Zoom = LeggiZoom(ini);
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("Trasparente"))))
         stato.ColoreTrasparente = *n;
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("SfondoBMP"))))
@@ -41,6 +43,12 @@ void LeggiImpostazioni(WRini &ini, StatoProgramma &stato)
     // A hand-edited negative limit keeps no history, as 0 does.
     if (const auto n = NumeroIni<qint16>(Leggi(ini, editor, QStringLiteral("LivelliUndo"))))
         stato.LivelliUndo = std::max<int>(0, *n);
+}
+
+int LeggiZoom(WRini &ini)
+{
+    const auto n = NumeroIni<qint32>(Leggi(ini, QStringLiteral("SETTING"), QStringLiteral("Zoom")));
+    return n ? Zoom::Valido(*n) : Zoom::Automatico;
 }
 
 void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato)
@@ -51,6 +59,7 @@ void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato)
     Scrivi(ini, setting, QStringLiteral("Adjust"), stato.ImmaginiProporzionate ? -1 : 0);
     Scrivi(ini, setting, QStringLiteral("MaxItem"), stato.MaxRighe);
     Scrivi(ini, setting, QStringLiteral("Voce"), stato.Voce ? -1 : 0);
+    Scrivi(ini, setting, QStringLiteral("Zoom"), stato.Zoom);
     // A count past the 32-bit limit would not read back, and the first-run dialog would return.
     if (stato.ContaAvvii < std::numeric_limits<qint32>::max())
         Scrivi(ini, QStringLiteral("PATH"), QStringLiteral("Count"), stato.ContaAvvii + 1);

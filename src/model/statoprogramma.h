@@ -34,6 +34,7 @@ struct StatoProgramma {
     bool AnimaTessere = true;
     bool SuoniAttivi = true;
     bool Voce = true; // a completed word is said aloud
+    int Zoom = -1;    // a percentage from 100 to 300, or -1: the screen decides
     Colore ColoreTrasparente = RGB(85, 106, 142);
     Colore SfondoBmp = RGB(192, 192, 192);
     Colore ColoreGriglia = RGB(255 - 85, 255 - 106, 255 - 142); // complement of ColoreTrasparente

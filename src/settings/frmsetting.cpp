@@ -1,6 +1,7 @@
 #include "settings/frmsetting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "app/caratteri.h"
 #include "app/finestre.h"
+#include "app/zoom.h"
 #include "model/formatessera.h"
 #include "model/formatoscheda.h"
 #include "model/pitturatessera.h"
@@ -25,6 +27,7 @@
 
 namespace {
 constexpr int LunghezzaCommento = 1000;
+constexpr int NumeroPagine = 4;
 const QColor Nero(0, 0, 0);
 const QColor BluSorvolo(0, 0, 255);
 
@@ -83,6 +86,7 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     CreaPagina1();
     CreaPagina2();
     CreaPagina3();
+    CreaPagina4();
 
     Command1 = Pulsante(this, QStringLiteral("A&nnulla"), QRect(21, 302, 71, 24), "Command1");
     Command2 = Pulsante(this, QStringLiteral("&Applica"), QRect(100, 302, 72, 23), "Command2");
@@ -91,12 +95,13 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
 
     vTab = std::make_unique<VisualTab>(font(), palette().color(QPalette::WindowText),
                                        ColoriTab::DaTavolozza(palette(), palette().color(QPalette::Window)));
-    vTab->TabsName({QStringLiteral("Opzioni"), QStringLiteral("Commento"), QStringLiteral("Pixelotto")});
-    vTab->Init(PicTab->Immagine(), 3, 1);
+    vTab->TabsName({QStringLiteral("Opzioni"), QStringLiteral("Commento"), QStringLiteral("Pixelotto"),
+                    QStringLiteral("Schermo")});
+    vTab->Init(PicTab->Immagine(), NumeroPagine, 1);
     CambiaPagina();
     // The check boxes blend with the shaded panel behind them.
     for (QCheckBox *casella : {Check1, Check2, Check3})
-        ColoraSfondo(casella, casella->backgroundRole(), PicTab->Immagine().pixelColor(5, casella->y()));
+        ColoraSfondo(casella, casella->backgroundRole(), PicTab->Immagine().pixelColor((QPointF(5, casella->y()) * devicePixelRatioF()).toPoint()));
 
     connect(PicTab, &RiquadroSchede::Premuto, this, [this](QPoint punto) {
         if (vTab->Premuto(punto))
@@ -131,6 +136,10 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     connect(TxtIntro, &QPlainTextEdit::textChanged, this, [this] {
         LimitaCommento();
         valori.ImpostaCommento(TxtIntro->toPlainText());
+        AggiornaPulsanti();
+    });
+    connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] {
+        valori.ImpostaZoom(CmbZoom->currentData().toInt());
         AggiornaPulsanti();
     });
     connect(Command4, &QPushButton::clicked, this, [this] {
@@ -287,9 +296,28 @@ void frmSetting::CreaPagina3()
     ColoraSfondo(Command4, QPalette::Button, AQColor(valori.SfondoBmpLavoro()));
 }
 
+void frmSetting::CreaPagina4()
+{
+    Etichetta(QStringLiteral("&Zoom"), {20, 44}, 4)->setBuddy(
+        CmbZoom = SullaPagina(new QComboBox(PicTab), 4, "CmbZoom"));
+    CmbZoom->setGeometry(90, 40, 110, 22);
+    QList<int> voci = {Zoom::Automatico, 100, 125, 150, 175, 200, 250, 300};
+    // A percentage typed into the settings file by hand is offered too, in its place.
+    if (!voci.contains(valori.ZoomLavoro()))
+        voci.insert(std::upper_bound(voci.begin() + 1, voci.end(), valori.ZoomLavoro()), valori.ZoomLavoro());
+    for (int zoom : voci)
+        CmbZoom->addItem(zoom == Zoom::Automatico ? QStringLiteral("Automatico") : QStringLiteral("%1 %").arg(zoom), zoom);
+    CmbZoom->setCurrentIndex(CmbZoom->findData(valori.ZoomLavoro()));
+    QLabel *spiegazione = Etichetta(QStringLiteral("Automatico: Velumbo si ingrandisce\n"
+                                                   "con lo schermo.\n"
+                                                   "Il nuovo zoom vale dal prossimo avvio."),
+                                    {20, 80}, 4);
+    spiegazione->setObjectName(QStringLiteral("LblZoom"));
+}
+
 void frmSetting::MostraPagina(int pagina)
 {
-    vTab->SelectTab(std::clamp(pagina, 1, 3));
+    vTab->SelectTab(std::clamp(pagina, 1, NumeroPagine));
     PicTab->update();
     CambiaPagina();
 }

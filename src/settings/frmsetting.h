@@ -9,6 +9,7 @@
 #include "settings/visualtab.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,7 +29,7 @@ public:
                QWidget *proprietario = nullptr);
     ~frmSetting() override;
 
-    // Shows page 1, 2 or 3, as a press on its tab does.
+    // Shows page 1 to 4, as a press on its tab does.
     void MostraPagina(int pagina);
 
 protected:
@@ -44,6 +45,7 @@ private:
     void CreaPagina1();
     void CreaPagina2();
     void CreaPagina3();
+    void CreaPagina4();
     QLabel *Etichetta(const QString &testo, QPoint posto, int pagina);
     QCheckBox *Casella(const QString &testo, const QRect &posto, bool testoASinistra);
     void Cornice(const QRect &posto);
@@ -70,6 +72,7 @@ private:
     QLabel *LinkCarattere = nullptr, *LinkTitolo = nullptr;
     QSpinBox *Text1 = nullptr, *Text2 = nullptr;
     QPlainTextEdit *TxtIntro = nullptr;
+    QComboBox *CmbZoom = nullptr;
     QPushButton *Command1, *Command2, *Command3, *Command4 = nullptr, *Command5 = nullptr;
     QFont carattereTessera;
 };

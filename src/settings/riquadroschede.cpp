@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/immaginedispositivo.h"
+
 RiquadroSchede::RiquadroSchede(QWidget *genitore, const QRect &posto)
     : QWidget(genitore)
-    , immagine(posto.size(), QImage::Format_RGB32)
+    , immagine(ImmagineDispositivo(*this, posto.size(), QImage::Format_RGB32))
 {
     setGeometry(posto);
     immagine.fill(Qt::white);

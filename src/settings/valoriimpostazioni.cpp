@@ -6,6 +6,7 @@
 
 #include "app/piattaforma.h"
 #include "app/sceglicolore.h"
+#include "app/zoom.h"
 #include "model/coloregriglia.h"
 #include "model/formatoscheda.h"
 #include "model/statoprogramma.h"
@@ -45,6 +46,7 @@ ValoriImpostazioni::ValoriImpostazioni(StatoProgramma &stato, Piattaforma &piatt
     , commentoIniziale(stato.Testata.Testi[1])
     , commentoLavoro(stato.Testata.Testi[1])
     , livelliLavoro(stato.LivelliUndo)
+    , zoomLavoro(stato.Zoom)
     , trasparenteLavoro(stato.ColoreTrasparente)
     , sfondoBmpLavoro(stato.SfondoBmp)
 {
@@ -92,6 +94,12 @@ void ValoriImpostazioni::ImpostaCasuale(bool casuale)
         const Colore dellaScheda = stato.Testata.Colori.ColoreCarattere;
         coloriLavoro.ColoreCarattere = dellaScheda == -1 ? carattereIniziale : dellaScheda;
     }
+    Modificato();
+}
+
+void ValoriImpostazioni::ImpostaZoom(int zoom)
+{
+    zoomLavoro = Zoom::Valido(zoom);
     Modificato();
 }
 
@@ -172,6 +180,7 @@ void ValoriImpostazioni::Applica()
     annullaAbilitato = true;
     applicaAbilitato = false;
     stato.LivelliUndo = livelliLavoro;
+    stato.Zoom = zoomLavoro;
     stato.ColoreTrasparente = trasparenteLavoro;
     stato.SfondoBmp = sfondoBmpLavoro;
 }

@@ -25,6 +25,7 @@ public:
     const ColoriScheda &ColoriLavoro() const { return coloriLavoro; }
     int AltezzaLavoro() const { return altezzaLavoro; }
     int LivelliLavoro() const { return livelliLavoro; }
+    int ZoomLavoro() const { return zoomLavoro; }
     Colore TrasparenteLavoro() const { return trasparenteLavoro; }
     Colore SfondoBmpLavoro() const { return sfondoBmpLavoro; }
     const QString &CommentoLavoro() const { return commentoLavoro; }
@@ -49,6 +50,8 @@ public:
     bool TestoAltezza(const QString &testo);
     bool TestoLivelli(const QString &testo);
     void ImpostaCommento(const QString &commento);
+    // A percentage from 100 to 300 or automatic; it takes effect at the program's next start.
+    void ImpostaZoom(int zoom);
 
     // The lines, numbered from 1, whose words no longer fit beside the picture at the working
     // line height.
@@ -81,6 +84,7 @@ private:
     bool modificataIniziale;
     QString commentoIniziale, commentoLavoro;
     int livelliLavoro;
+    int zoomLavoro;
     Colore trasparenteLavoro, sfondoBmpLavoro;
     bool applicaAbilitato = false, annullaAbilitato = false;
 };

@@ -68,8 +68,9 @@ int GeometriaTab::Colpito(const QList<int> &larghezze, QPoint punto)
 void FadeBar(QImage &immagine, Colore colore, double multi)
 {
     QPainter pittore(&immagine);
-    const int larghezza = immagine.width();
-    for (int y = Base; y <= immagine.height(); ++y) {
+    const QSize dimensione = immagine.deviceIndependentSize().toSize();
+    const int larghezza = dimensione.width();
+    for (int y = Base; y <= dimensione.height(); ++y) {
         const auto canale = [&](int byte) { return std::clamp(Arrotonda(byte - y * multi), 0, 255); };
         pittore.fillRect(0, y, larghezza, 1, QColor(canale(Rosso(colore)), canale(Verde(colore)), canale(Blu(colore))));
     }
@@ -147,7 +148,8 @@ void VisualTab::DisegnaTab(QPainter &pittore, int tab) const
 
 void VisualTab::DisegnaPannello(QPainter &pittore) const
 {
-    const int w = immagine->width(), h = immagine->height();
+    const QSize dimensione = immagine->deviceIndependentSize().toSize();
+    const int w = dimensione.width(), h = dimensione.height();
     Linea(pittore, 1, Base, w, Base, colori.ombraPulsante);
     Linea(pittore, 0, Base, 0, h, colori.ombraPulsante);
     Linea(pittore, 0, h - 1, w, h - 1, colori.ombraScura);

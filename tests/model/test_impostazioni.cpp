@@ -23,6 +23,7 @@ StatoProgramma StatoDiverso()
     stato.ColoreTrasparente = 1;
     stato.SfondoBmp = 2;
     stato.LivelliUndo = 3;
+    stato.Zoom = 200;
     return stato;
 }
 } // namespace
@@ -141,12 +142,34 @@ private slots:
         QTEST(stato.Voce, "voce");
     }
 
+    void leggiZoom_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("missing is automatic") << QByteArray("[SETTING]\nVoce=0\n") << -1;
+        QTest::newRow("a percentage") << QByteArray("[SETTING]\nZoom=150\n") << 150;
+        QTest::newRow("below 100 is automatic") << QByteArray("[SETTING]\nZoom=99\n") << -1;
+        QTest::newRow("above 300 is automatic") << QByteArray("[SETTING]\nZoom=301\n") << -1;
+        QTest::newRow("not a number is automatic") << QByteArray("[SETTING]\nZoom=grande\n") << -1;
+    }
+
+    void leggiZoom()
+    {
+        QFETCH(QByteArray, contenuto);
+        Prepara(contenuto);
+        WRini ini(cartella.path());
+        StatoProgramma stato = StatoDiverso();
+        LeggiImpostazioni(ini, stato);
+        QTEST(stato.Zoom, "zoom");
+        QTEST(LeggiZoom(ini), "zoom");
+    }
+
     void scriviFile()
     {
         WRini ini(cartella.path());
         const StatoProgramma stato;
         ScriviImpostazioni(ini, stato);
-        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\n\r\n"
+        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\nZoom=-1\r\n\r\n"
                                          "[PATH]\r\nCount=1\r\n\r\n"
                                          "[EDITOR]\r\nTrasparente=9333333\r\nSfondoBMP=12632256\r\nLivelliUndo=50\r\n"));
     }

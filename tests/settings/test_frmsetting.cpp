@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,8 +19,9 @@ namespace {
 constexpr Colore RossoPieno = RGB(255, 0, 0), VerdePieno = RGB(0, 255, 0);
 
 struct Banco {
-    Banco() : ini(cartella.path()), scheda(stato)
+    explicit Banco(int zoom = -1) : ini(cartella.path()), scheda(stato)
     {
+        stato.Zoom = zoom;
         scheda.parole = {QStringLiteral("CASA"), QStringLiteral("ELEFANTE"), QStringLiteral("ALA")};
         dialogo = std::make_unique<frmSetting>(stato, piattaforma, ini, scheda);
         dialogo->show();
@@ -51,10 +53,10 @@ struct Banco {
     int Pagina() const
     {
         const bool prima = Controllo<>("Check1")->isVisible(), seconda = Controllo<>("TxtIntro")->isVisible(),
-                   terza = Controllo<>("Text2")->isVisible();
-        if (prima + seconda + terza != 1)
+                   terza = Controllo<>("Text2")->isVisible(), quarta = Controllo<>("CmbZoom")->isVisible();
+        if (prima + seconda + terza + quarta != 1)
             return 0;
-        return prima ? 1 : seconda ? 2 : 3;
+        return prima ? 1 : seconda ? 2 : terza ? 3 : 4;
     }
 
     QTemporaryDir cartella;
@@ -264,7 +266,8 @@ private slots:
         QTest::newRow("terza col destro") << QPoint(150, 10) << int(Qt::RightButton) << 3;
         QTest::newRow("terza col centrale") << QPoint(150, 10) << int(Qt::MiddleButton) << 3;
         QTest::newRow("sotto la riga") << QPoint(80, 30) << int(Qt::LeftButton) << 1;
-        QTest::newRow("a destra delle schede") << QPoint(240, 10) << int(Qt::LeftButton) << 1;
+        QTest::newRow("quarta") << QPoint(225, 10) << int(Qt::LeftButton) << 4;
+        QTest::newRow("a destra delle schede") << QPoint(255, 10) << int(Qt::LeftButton) << 1;
     }
     void paginePerClic()
     {
@@ -287,9 +290,39 @@ private slots:
         QTest::keyClick(riquadro, Qt::Key_Right);
         QCOMPARE(b.Pagina(), 3);
         QTest::keyClick(riquadro, Qt::Key_Right);
-        QCOMPARE(b.Pagina(), 3);
+        QCOMPARE(b.Pagina(), 4);
+        QTest::keyClick(riquadro, Qt::Key_Right);
+        QCOMPARE(b.Pagina(), 4);
         QTest::keyClick(riquadro, Qt::Key_Left);
-        QCOMPARE(b.Pagina(), 2);
+        QCOMPARE(b.Pagina(), 3);
+    }
+
+    // The zoom applies with Applica; a percentage set by hand in the settings file is offered.
+    void zoom_data()
+    {
+        QTest::addColumn<int>("iniziale");
+        QTest::addColumn<QString>("scelta");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("automatic to 150") << -1 << QStringLiteral("150 %") << 150;
+        QTest::newRow("back to automatic") << 200 << QStringLiteral("Automatico") << -1;
+        QTest::newRow("from a hand-set value") << 140 << QStringLiteral("125 %") << 125;
+    }
+    void zoom()
+    {
+        QFETCH(int, iniziale);
+        QFETCH(QString, scelta);
+        QFETCH(int, atteso);
+        Banco b(iniziale);
+        b.dialogo->MostraPagina(4);
+        auto *zoom = b.Controllo<QComboBox>("CmbZoom");
+        QVERIFY(zoom->isVisible());
+        QCOMPARE(zoom->currentData().toInt(), iniziale);
+        QCOMPARE(zoom->findText(QStringLiteral("140 %")) >= 0, iniziale == 140);
+        zoom->setCurrentIndex(zoom->findText(scelta));
+        QCOMPARE(b.stato.Zoom, iniziale);
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Zoom, atteso);
+        QVERIFY(!b.stato.SchedaModificata);
     }
 
     // The transparent colour shows on its button and moves the grid colour before Applica.

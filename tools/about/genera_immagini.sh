@@ -9,4 +9,6 @@ risorse="$(cd "$qui/../.." && pwd)/resources/about"
 
 mkdir -p "$risorse"
 rsvg-convert --width 108 --height 79 -o "$risorse/parlante.png" "$qui/parlante.svg"
-if command -v optipng >/dev/null 2>&1; then optipng -quiet -o2 "$risorse/parlante.png"; fi
+# For zoomed screens, three times as large.
+rsvg-convert --width 324 --height 237 -o "$risorse/parlante-3x.png" "$qui/parlante.svg"
+if command -v optipng >/dev/null 2>&1; then optipng -quiet -o2 "$risorse/parlante.png" "$risorse/parlante-3x.png"; fi

@@ -18,6 +18,7 @@
 #include "about/frmsplash.h"
 #include "app/ritmoanimazioni.h"
 #include "app/wrini.h"
+#include "app/zoom.h"
 #include "cards/form1.h"
 #include "cards/pixelottoscheda.h"
 #include "cards/riga.h"
@@ -237,6 +238,8 @@ const std::map<QString, Schermata> Schermate{
 int main(int argc, char *argv[])
 {
     QApplication applicazione(argc, argv);
+    // As the program does: at 1024 x 768, the help's size, this changes nothing.
+    Zoom::Applica(Zoom::Automatico);
     const QStringList argomenti = QApplication::arguments().mid(1);
     if (argomenti.isEmpty()) {
         std::fputs("uso: velumbo-schermate CARTELLA [NOME...]\n", stderr);

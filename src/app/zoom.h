@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+
+// The program-wide zoom. The card screen is laid out for 1024 x 768 and grows with the screen,
+// keeping its proportions; everything is drawn by Qt's high-DPI scaling, so the program's own
+// arithmetic stays in logical pixels.
+namespace Zoom {
+constexpr int Automatico = -1;
+constexpr int Minimo = 100, Massimo = 300;
+
+// The setting as read from the INI: a percentage in range, else automatic.
+int Valido(int impostazione);
+
+// The zoom, as a factor of the design size, for a screen of so many device pixels whose
+// desktop already scales by scalaDesktop: automatic follows the screen, a percentage is fixed,
+// and neither ever draws smaller than the desktop does.
+double Voluto(int impostazione, QSize pixelSchermo, double scalaDesktop);
+
+// Sets the zoom for the primary screen. Qt learns it as its global scale factor, which only
+// windows made afterwards follow: call it before the first window.
+void Applica(int impostazione);
+} // namespace Zoom
