@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Start to first painted frame: Velumbo against a bare full-screen Qt window, alternating
-# runs, medians compared. Usage: bench/confronta_avvio.sh BUILD_DIR [RUNS]
+# runs, medians compared. Usage: bench/confronta_avvio.sh BUILD_DIR [RUNS] [WxH...]
 # (QT_QPA_PLATFORM defaults to offscreen; run under xvfb-run with QT_QPA_PLATFORM=xcb for X11.)
+# With screen sizes, each is measured on a virtual X screen of its own under xcb, where
+# Velumbo's zoom follows the screen.
 set -euo pipefail
 bin="${1:?build folder}/bin"
 giri="${2:-21}"
+if [ $# -gt 2 ]; then
+    for schermo in "${@:3}"; do
+        echo "== $schermo"
+        xvfb-run -a -s "-screen 0 ${schermo}x24" env QT_QPA_PLATFORM=xcb "$0" "$1" "$giri"
+    done
+    exit 0
+fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 mediana() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -10,7 +10,6 @@
 
 #include "app/caratteri.h"
 #include "app/glifi.h"
-#include "app/immaginedispositivo.h"
 #include "app/modificatori.h"
 #include "app/tasti.h"
 #include "cards/areascheda.h"
@@ -156,17 +155,12 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, immagine);
+    QPainter pittore(this);
+    DipingiSfondo(pittore);
     if (!dipinta) {
         dipinta = true;
         emit PrimoFotogramma();
     }
-}
-
-void Form1::resizeEvent(QResizeEvent *)
-{
-    if (!AdattaAlWidget(immagine, *this))
-        SfondoForm(coloreSfondo);
 }
 
 void Form1::closeEvent(QCloseEvent *evento)

@@ -170,7 +170,6 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
@@ -184,6 +183,7 @@ private:
     void AppiattisciPulsanti();
     void ApriRigaDiComando(const QStringList &argomenti);
     void DisegnaGlifi(const QColor &riduci, const QColor &chiudi);
+    void DipingiSfondo(QPainter &pittore);
     void PicScheda_Resize();
     Riga *NuovaRiga(int k);
     void NascondiEditor();
@@ -208,8 +208,9 @@ private:
     Piattaforma &piattaforma;
     WRini &ini;
     SequenzaCasuale sequenza;
-    QImage immagine; // the persistent background, blitted on every paint
     Colore coloreSfondo = ColoreGioco;
+    QList<Colore> bandeSfondo; // the shading at the top and the bottom
+    QColor coloreRiduci, coloreChiudi;
     bool scaricata = false;
     bool cambioModo = false; // a mode switch is under way
     bool dipinta = false;

@@ -3,7 +3,6 @@
 #include <QScreen>
 
 #include "app/glifi.h"
-#include "app/immaginedispositivo.h"
 #include "cards/form1.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
@@ -16,15 +15,27 @@ const QColor RossoGlifi = AQColor(0x0000FF);
 void Form1::SfondoForm(Colore colore)
 {
     coloreSfondo = colore;
-    immagine = ImmagineDispositivo(*this, size(), QImage::Format_RGB32);
-    immagine.fill(AQColor(colore));
+    bandeSfondo = CalcolaSfumatura(VariaColore(colore, -60), colore, 30, 0);
+    coloreRiduci = coloreChiudi = GrigioGlifi;
+    update();
+}
 
-    QPainter pittore(&immagine);
-    const QList<Colore> bande = CalcolaSfumatura(VariaColore(colore, -60), colore, 30, 0);
+void Form1::DisegnaGlifi(const QColor &riduci, const QColor &chiudi)
+{
+    coloreRiduci = riduci;
+    coloreChiudi = chiudi;
+    update(RettRiduci.AQRect().united(RettChiudi.AQRect()));
+}
+
+// Painted anew each time, in the screen's own pixels: a kept full-screen picture would cost
+// 33 MB and a copy of every pixel on a 4K screen.
+void Form1::DipingiSfondo(QPainter &pittore)
+{
+    pittore.fillRect(rect(), AQColor(coloreSfondo));
     // One-pixel rows as fills: a pen line costs many times more and this runs before the first frame.
-    for (int i = 0; i <= 30; ++i) {
-        pittore.fillRect(0, i, width(), 1, AQColor(bande[i]));
-        pittore.fillRect(0, height() - i, width(), 1, AQColor(bande[i]));
+    for (int i = 0; i < bandeSfondo.size(); ++i) {
+        pittore.fillRect(0, i, width(), 1, AQColor(bandeSfondo[i]));
+        pittore.fillRect(0, height() - i, width(), 1, AQColor(bandeSfondo[i]));
     }
 
     const int w = screen()->geometry().width();
@@ -32,19 +43,8 @@ void Form1::SfondoForm(Colore colore)
     pittore.setBrush(Qt::NoBrush);
     for (const QRect &riquadro : {QRect(w - 22, 2, 19, 19), QRect(w - 44, 2, 19, 19)})
         pittore.drawRoundedRect(riquadro, 3.5, 3.5);
-    pittore.end();
-
-    DisegnaGlifi(GrigioGlifi, GrigioGlifi);
-    update();
-}
-
-void Form1::DisegnaGlifi(const QColor &riduci, const QColor &chiudi)
-{
-    QPainter pittore(&immagine);
-    DisegnaGlifo(pittore, RettRiduci.AQRect(), Glifo::Riduci, riduci);
-    DisegnaGlifo(pittore, RettChiudi.AQRect(), Glifo::Chiudi, chiudi);
-    pittore.end();
-    update(RettRiduci.AQRect().united(RettChiudi.AQRect()));
+    DisegnaGlifo(pittore, RettRiduci.AQRect(), Glifo::Riduci, coloreRiduci);
+    DisegnaGlifo(pittore, RettChiudi.AQRect(), Glifo::Chiudi, coloreChiudi);
 }
 
 void Form1::Form_MouseMove(int, int, int x, int y)
