@@ -26,12 +26,12 @@ const Immagini *Cerca(int strumento)
 }
 } // namespace
 
-QIcon IconaStrumento(int strumento)
+QIcon IconaStrumento(int strumento, double ingrandimento)
 {
     const Immagini *i = Cerca(strumento);
     if (!i || !i->pulsante)
         return {};
-    return IconaRisorsa(QStringLiteral(":/strumenti/") + QLatin1String(i->pulsante));
+    return IconaRisorsa(QStringLiteral(":/strumenti/") + QLatin1String(i->pulsante), ingrandimento);
 }
 
 QCursor CursoreStrumento(int strumento)

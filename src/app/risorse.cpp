@@ -13,9 +13,9 @@ QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile)
     return {};
 }
 
-QIcon IconaRisorsa(const QString &percorso)
+QIcon IconaRisorsa(const QString &percorso, double ingrandimento)
 {
-    const bool zoom = qGuiApp->devicePixelRatio() > 1;
+    const bool zoom = qGuiApp->devicePixelRatio() * ingrandimento > 1;
     // Naming the format spares probing every image plugin before the first frame.
     return QIcon(QPixmap(percorso + (zoom ? QStringLiteral("-3x.png") : QStringLiteral(".png")), "PNG"));
 }

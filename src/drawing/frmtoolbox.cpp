@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <cmath>
 
 #include "app/bordi.h"
 #include "app/cursori.h"
@@ -25,12 +26,25 @@
 
 namespace {
 constexpr Colore SfondoTavolozza = 0xEBF0F0;
-const QSize Stretta(309, 83);
+// A child's finger needs at least 9 mm (34 pixels at 96 dpi): the layout, designed with colour
+// cells of 22 pixels and buttons of 33, is drawn this much larger.
+constexpr double Scala = 1.6;
+
+// A rectangle of the design, at the palette's scale: its edges are scaled, so neighbours stay
+// neighbours.
+QRect Posto(int x, int y, int w, int h)
+{
+    const auto s = [](int v) { return int(std::lround(v * Scala)); };
+    return QRect(QPoint(s(x), s(y)), QPoint(s(x + w) - 1, s(y + h) - 1));
+}
+
+const QSize Stretta = Posto(0, 0, 309, 83).size();
 // The widened window's outer width, in twips as the layout was designed, and the column of the
 // variants' buttons added to it.
 constexpr int LargaTwips = 5910;
 constexpr int ColonnaVarianti = 36;
 constexpr int XVarianti = 386;
+constexpr int LatoPulsante = 33, LatoIcona = 24;
 constexpr int SoloCtrl = 2;
 constexpr int SoloAlt = 4;
 
@@ -45,12 +59,14 @@ const std::array<QString, 7> NomiStrumenti{QStringLiteral("Matita"),     QString
 // A filled square with its edge: the pictures of the variants' buttons.
 QIcon IconaVariante(const QColor &bordo, const QColor &pieno)
 {
-    // Drawn at the screen's resolution, so it stays sharp at any zoom.
+    // Drawn at the button's picture size and the screen's resolution, so it stays sharp.
     const double rapporto = qGuiApp->devicePixelRatio();
-    QPixmap icona((QSizeF(24, 24) * rapporto).toSize());
+    const QSize lato = Posto(0, 0, LatoIcona, LatoIcona).size();
+    QPixmap icona((QSizeF(lato) * rapporto).toSize());
     icona.setDevicePixelRatio(rapporto);
     icona.fill(Qt::transparent);
     QPainter pittore(&icona);
+    pittore.scale(double(lato.width()) / LatoIcona, double(lato.height()) / LatoIcona);
     pittore.setPen(QPen(bordo, 3));
     pittore.setBrush(pieno);
     pittore.drawRect(QRectF(3.5, 5.5, 17, 13));
@@ -86,21 +102,21 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     setAutoFillBackground(true);
 
     PicPal = new GrigliaColori(this);
-    PicPal->setGeometry(5, 5, 176, 44);
+    PicPal->setGeometry(Posto(5, 5, 176, 44));
     Picture1 = new ScalaGrigi(this);
-    Picture1->setGeometry(5, 53, 176, 22);
-    shS = Campione(this, QRect(186, 6, 20, 20));
-    shD = Campione(this, QRect(208, 6, 20, 20));
+    Picture1->setGeometry(Posto(5, 53, 176, 22));
+    shS = Campione(this, Posto(186, 6, 20, 20));
+    shD = Campione(this, Posto(208, 6, 20, 20));
     PicTratto = new QLabel(this);
-    PicTratto->setGeometry(186, 28, 42, 14);
+    PicTratto->setGeometry(Posto(186, 28, 42, 14));
     PicTratto->setCursor(CursoreRisorsa(QStringLiteral("indice")));
     PicTratto->hide();
-    CmdPrint = Pulsante(QRect(191, 43, 33, 33), IconaRisorsa(QStringLiteral(":/strumenti/stampa")), QStringLiteral("Stampa disegno"));
-    cmdUndo = Pulsante(QRect(233, 43, 33, 33), IconaRisorsa(QStringLiteral(":/strumenti/annulla")), QStringLiteral("Annulla"));
+    CmdPrint = Pulsante(Posto(191, 43, LatoPulsante, LatoPulsante), IconaRisorsa(QStringLiteral(":/strumenti/stampa"), Scala), QStringLiteral("Stampa disegno"));
+    cmdUndo = Pulsante(Posto(233, 43, LatoPulsante, LatoPulsante), IconaRisorsa(QStringLiteral(":/strumenti/annulla"), Scala), QStringLiteral("Annulla"));
     cmdUndo->setEnabled(false);
-    cmdPieno = Pulsante(QRect(XVarianti, 6, 33, 33), IconaVariante(Qt::red, Qt::red),
+    cmdPieno = Pulsante(Posto(XVarianti, 6, LatoPulsante, LatoPulsante), IconaVariante(Qt::red, Qt::red),
                         QStringLiteral("Pieno (come Ctrl): figure piene,\ngomma solo sul colore del tasto"));
-    cmdAltroColore = Pulsante(QRect(XVarianti, 43, 33, 33), IconaVariante(Qt::blue, Qt::red),
+    cmdAltroColore = Pulsante(Posto(XVarianti, 43, LatoPulsante, LatoPulsante), IconaVariante(Qt::blue, Qt::red),
                               QStringLiteral("Altro colore (come Alt): figure piene con il bordo dell'altro colore,\n"
                                              "gomma che cambia il colore del tasto nell'altro"));
     PicPal->setToolTip(QStringLiteral("Colori: un clic con il tasto sinistro o destro del mouse lo sceglie"));
@@ -120,7 +136,7 @@ FrmToolBox::FrmToolBox(QWidget *proprietario, GestiDisegno &gesti, StatoProgramm
     }
     gruppo = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
-        GTool[i] = Pulsante(QRect(PostiStrumenti[i], QSize(33, 33)), IconaStrumento(i), NomiStrumenti[i]);
+        GTool[i] = Pulsante(Posto(PostiStrumenti[i].x(), PostiStrumenti[i].y(), LatoPulsante, LatoPulsante), IconaStrumento(i, Scala), NomiStrumenti[i]);
         GTool[i]->setObjectName(QStringLiteral("GTool%1").arg(i));
         GTool[i]->setCheckable(true);
         gruppo->addButton(GTool[i], i);
@@ -154,7 +170,7 @@ QToolButton *FrmToolBox::Pulsante(QRect posto, const QIcon &icona, const QString
     auto *pulsante = new QToolButton(this);
     pulsante->setGeometry(posto);
     pulsante->setIcon(icona);
-    pulsante->setIconSize(QSize(24, 24));
+    pulsante->setIconSize(Posto(0, 0, LatoIcona, LatoIcona).size());
     pulsante->setToolTip(suggerimento);
     pulsante->setFocusPolicy(Qt::NoFocus);
     BordoPiatto(pulsante);
@@ -271,7 +287,7 @@ void FrmToolBox::mouseReleaseEvent(QMouseEvent *evento)
         return;
     larga = true;
     const int bordi = frameGeometry().width() - width();
-    setFixedSize(LargaTwips * logicalDpiX() / 1440 - bordi + ColonnaVarianti, Stretta.height());
+    setFixedSize(int(std::lround((LargaTwips * logicalDpiX() / 1440 + ColonnaVarianti) * Scala)) - bordi, Stretta.height());
     PicTratto->show();
     cmdPieno->show();
     cmdAltroColore->show();

@@ -85,8 +85,8 @@ private slots:
     {
         QTest::addColumn<QSize>("schermo");
         QTest::addColumn<QSize>("cornice");
-        for (const QSize schermo : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(640, 200)})
-            for (const QSize cornice : {QSize(309, 103), QSize(430, 103)})
+        for (const QSize schermo : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(800, 200)})
+            for (const QSize cornice : {QSize(494, 153), QSize(688, 153)})
                 QTest::addRow("%dx%d, %d wide", schermo.width(), schermo.height(), cornice.width()) << schermo << cornice;
     }
 

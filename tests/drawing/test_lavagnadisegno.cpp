@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 #include "app/iconestrumenti.h"
 #include "app/ritmoanimazioni.h"
@@ -153,7 +154,7 @@ private slots:
         FrmToolBox *tavolozza = banco.Tavolozza();
         QVERIFY(tavolozza && banco.lavagna->TavolozzaAperta());
         QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
-        QCOMPARE(tavolozza->size(), QSize(309, 83));
+        QCOMPARE(tavolozza->size(), QSize(494, 133));
         QCOMPARE(tavolozza->windowTitle(), QStringLiteral("Tavolozza"));
         // Under the card area, inside the screen: the lines and the toolbar above stay in sight.
         const QRect area(banco.scheda.area->mapToGlobal(QPoint(0, 0)), banco.scheda.area->size());
@@ -176,16 +177,41 @@ private slots:
             QVERIFY(!tavolozza->rect().contains(banco.Controllo<QWidget>(nome)->geometry()));
     }
 
+    // What a child's finger presses is at least 9 mm across on a 96-dpi screen at zoom 1, in the
+    // narrow palette and the widened one.
+    void bersagliPerLeDita()
+    {
+        Banco banco;
+        banco.lavagna->MostraTavolozza();
+        FrmToolBox *tavolozza = banco.Tavolozza();
+        QVERIFY(QTest::qWaitForWindowExposed(tavolozza));
+        const int minimo = int(std::ceil(9 / 25.4 * 96));
+        const auto controlla = [&] {
+            for (const char *nome : {"GTool0", "GTool1", "GTool2", "GTool3", "GTool4", "GTool5", "GTool6", "CmdPrint",
+                                     "cmdUndo", "cmdPieno", "cmdAltroColore", "Picture1"}) {
+                const QWidget *controllo = banco.Controllo<QWidget>(nome);
+                if (controllo->isVisibleTo(tavolozza) && tavolozza->rect().contains(controllo->geometry()))
+                    QVERIFY2(controllo->height() >= minimo && (controllo->width() >= minimo), nome);
+            }
+            const QWidget *griglia = banco.Controllo<QWidget>("PicPal");
+            QVERIFY(griglia->width() / 8 >= minimo && griglia->height() / 2 >= minimo);
+        };
+        controlla();
+        QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
+        QVERIFY(tavolozza->rect().contains(banco.Controllo<QWidget>("GTool6")->geometry()));
+        controlla();
+    }
+
     void coloriDellaGrigliaEDellaScala_data()
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QPoint>("punto");
         QTest::addColumn<Qt::MouseButton>("pulsante");
         QTest::addColumn<Colore>("atteso");
-        QTest::newRow("grid, dark blue, left") << "PicPal" << QPoint(30, 10) << Qt::LeftButton << Colore(0x800000);
-        QTest::newRow("grid, yellow, right") << "PicPal" << QPoint(145, 35) << Qt::RightButton << Colore(0x00FFFF);
-        QTest::newRow("grey ramp, black end") << "Picture1" << QPoint(2, 10) << Qt::LeftButton << RGB(4, 4, 4);
-        QTest::newRow("grey ramp, middle") << "Picture1" << QPoint(86, 10) << Qt::RightButton << RGB(126, 126, 126);
+        QTest::newRow("grid, dark blue, left") << "PicPal" << QPoint(48, 16) << Qt::LeftButton << Colore(0x800000);
+        QTest::newRow("grid, yellow, right") << "PicPal" << QPoint(232, 56) << Qt::RightButton << Colore(0x00FFFF);
+        QTest::newRow("grey ramp, black end") << "Picture1" << QPoint(3, 16) << Qt::LeftButton << RGB(4, 4, 4);
+        QTest::newRow("grey ramp, middle") << "Picture1" << QPoint(138, 16) << Qt::RightButton << RGB(126, 126, 126);
     }
 
     void coloriDellaGrigliaEDellaScala()
@@ -221,9 +247,9 @@ private slots:
         QWindow *finestra = banco.Tavolozza()->windowHandle();
         QTest::mousePress(finestra, Qt::LeftButton, {}, scala->mapTo(banco.Tavolozza(), QPoint(50, 10)));
         QTest::mouseMove(finestra, scala->mapTo(banco.Tavolozza(), QPoint(400, -40)));
-        QCOMPARE(scala->mapFromGlobal(QCursor::pos()), QPoint(176 - 3, 2));
-        QCOMPARE(banco.stato.Disegno.ColoreSinistro, RGB(252, 252, 252));
-        QTest::mouseRelease(finestra, Qt::LeftButton, {}, scala->mapTo(banco.Tavolozza(), QPoint(173, 2)));
+        QCOMPARE(scala->mapFromGlobal(QCursor::pos()), QPoint(scala->width() - 3, 2));
+        QCOMPARE(banco.stato.Disegno.ColoreSinistro, RGB(253, 253, 253));
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, scala->mapTo(banco.Tavolozza(), QPoint(scala->width() - 3, 2)));
     }
 
     void coloraEAnnulla()
@@ -350,10 +376,10 @@ private slots:
         QVERIFY(campione->isHidden());
         // A click on a control with Ctrl does not widen; on the background it does, for good.
         QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 20));
-        QCOMPARE(tavolozza->width(), 309);
+        QCOMPARE(tavolozza->width(), 494);
         QTest::mouseClick(tavolozza->windowHandle(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 80));
-        // The width of the old design, and a column for the variants' buttons.
-        QCOMPARE(tavolozza->frameGeometry().width(), 394 + 36);
+        // The width of the old design and a column for the variants' buttons, at the palette's scale.
+        QCOMPARE(tavolozza->frameGeometry().width(), (394 + 36) * 16 / 10);
         QVERIFY(campione->isVisible());
         for (const char *nome : {"cmdPieno", "cmdAltroColore"})
             QVERIFY(tavolozza->rect().contains(banco.Controllo<QWidget>(nome)->geometry()));

@@ -97,7 +97,9 @@ struct Banco {
     void ScegliColore(int colonna, int riga)
     {
         auto *tavolozza = form->findChild<FrmToolBox *>();
-        Clic(tavolozza, QPoint(5 + 22 * colonna + 11, 5 + 22 * riga + 11));
+        const QWidget *griglia = tavolozza->findChild<QWidget *>(QStringLiteral("PicPal"));
+        const QPoint cella(griglia->width() * (2 * colonna + 1) / 16, griglia->height() * (2 * riga + 1) / 4);
+        Clic(tavolozza, griglia->mapTo(tavolozza, cella));
     }
 
     // A click with the current tool at a point of the page.
