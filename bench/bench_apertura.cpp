@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/zoom.h"
 #include "cards/form1.h"
 #include "cards/riga.h"
 #include "model/salvataggioscheda.h"
@@ -58,6 +59,8 @@ class BenchApertura : public QObject {
 private slots:
     void initTestCase()
     {
+        // As the program starts: on a large screen, or with QT_SCALE_FACTOR set, at its zoom.
+        Zoom::Applica(Zoom::Automatico);
         QStandardPaths::setTestModeEnabled(true);
         banco = std::make_unique<BancoForm1>();
         banco->Avvia();

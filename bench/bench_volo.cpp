@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "app/ritmoanimazioni.h"
+#include "app/zoom.h"
 #include "cards/form1.h"
 #include "cards/tessera.h"
 #include "cpuprocesso.h"
@@ -156,6 +157,8 @@ QString Scheda(BancoForm1 &banco)
 int main(int argc, char *argv[])
 {
     QApplication applicazione(argc, argv);
+    // As the program starts: on a large screen, or with QT_SCALE_FACTOR set, at its zoom.
+    Zoom::Applica(Zoom::Automatico);
     QStandardPaths::setTestModeEnabled(true);
     const int coppie = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 4;
     QTextStream uscita(stdout);

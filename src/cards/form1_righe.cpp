@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/immaginedispositivo.h"
 #include "app/piattaforma.h"
 #include "app/ritmoanimazioni.h"
 #include "app/testo1252.h"
@@ -78,11 +77,11 @@ void Form1::AggiornaLayout()
 void Form1::PicLine_Paint(int k)
 {
     Riga *riga = PicLine[k];
-    riga->disegno = ImmagineDispositivo(*riga, riga->size(), QImage::Format_RGB32);
-    QPainter pittore(&riga->disegno);
-    DipingiRiga(pittore, Geometria, SfumaturaAlta, SfumaturaBassa, stato.Testata.Colori.SfondoRighe,
-                stato.Testata.Colori.SfondoImmagini, palette());
-    pittore.end();
+    // The values of now, kept for every later paint.
+    riga->sfondo = [geometria = Geometria, alta = SfumaturaAlta, bassa = SfumaturaBassa,
+                    colori = stato.Testata.Colori, tavolozza = palette()](QPainter &pittore) {
+        DipingiRiga(pittore, geometria, alta, bassa, colori.SfondoRighe, colori.SfondoImmagini, tavolozza);
+    };
     riga->areaParola = Geometria.RettTesto.AQRect();
     riga->update();
 }

@@ -31,7 +31,8 @@ void Riga::ImpostaTinta(std::optional<QRect> area)
 void Riga::paintEvent(QPaintEvent *)
 {
     QPainter pittore(this);
-    pittore.drawImage(0, 0, disegno);
+    if (sfondo)
+        sfondo(pittore);
     if (parolaVisibile && !parola.isEmpty()) {
         pittore.setPen(QColor(0x60, 0x60, 0x60));
         pittore.drawText(areaParola, Qt::AlignCenter, parola);

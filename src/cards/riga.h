@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
-// One line of the card: a picture on the left, the word's slots on the right. What is
-// painted into it stays until it is painted again.
+// One line of the card: a picture on the left, the word's slots on the right. Its background is
+// painted as it was last set, on every paint, in the screen's own pixels: a kept picture of
+// every line would cost 2 MB each on a 4K screen.
 class Riga : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
 
     const int indice;
     QString parola;
-    QImage disegno;
+    std::function<void(QPainter &)> sfondo;
     // In project mode the adult sees the word in its area; in play the child must find it.
     bool parolaVisibile = false;
     QRect areaParola;

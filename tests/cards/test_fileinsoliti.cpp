@@ -172,8 +172,9 @@ private slots:
         for (const Riga *riga : banco.form->PicLine) {
             QVERIFY(riga->isVisible());
             QCOMPARE(riga->height(), altezza);
-            QCOMPARE(riga->disegno.height(), altezza);
         }
+        // The lines are painted at that height.
+        QCOMPARE(banco.form->Geometria.RettRiga.AQRect().height(), altezza);
         QCOMPARE(banco.form->PicLine[1]->y(), banco.form->PicLine[0]->y() + altezza);
     }
 
