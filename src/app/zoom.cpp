@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr QSize Progetto(1024, 768);
@@ -45,9 +44,4 @@ void Zoom::Applica(int impostazione)
     const double voluto = Voluto(impostazione, pixel, desktop);
     if (voluto > desktop)
         QHighDpiScaling::setGlobalFactor(FattoreDaAmbiente() * voluto / desktop);
-    // Qt caches the pictures of letters up to 64 pixels and draws larger ones from their outlines
-    // every time, which at a zoom of 3 made opening a card half as fast again: the limit grows
-    // with the zoom. It is read at the first text drawn.
-    if (voluto > 1 && !qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(int(std::ceil(64 * voluto))));
 }

@@ -19,6 +19,6 @@ double Voluto(int impostazione, QSize pixelSchermo, double scalaDesktop);
 
 // Sets the zoom for the primary screen. Qt learns it as its global scale factor, which only
 // windows made afterwards follow: call it before the first window. A zoom the environment set
-// already (QT_SCALE_FACTOR) is kept, and the letters are made ready for it.
+// already (QT_SCALE_FACTOR) is kept.
 void Applica(int impostazione);
 } // namespace Zoom

@@ -65,6 +65,12 @@ private slots:
         const QImage tessera = Presa(form.P1[0]);
         QVERIFY(!tessera.isNull());
         QVERIFY2(BlocchiConDettaglio(tessera) > 20, "tile");
+        // Its letter is there: the black of the letter's shadow.
+        int nero = 0;
+        for (int y = 0; y < tessera.height(); ++y)
+            for (int x = 0; x < tessera.width(); ++x)
+                nero += tessera.pixel(x, y) == qRgb(0, 0, 0);
+        QVERIFY2(nero > 30, qPrintable(QString::number(nero)));
         const QImage immagine = Presa(form.Image1[1]);
         QVERIFY(!immagine.isNull());
         QVERIFY2(BlocchiConDettaglio(immagine) > 100, "line picture");
