@@ -8,12 +8,6 @@ QSize InPixel(QSize dimensione, double rapporto)
 {
     return {int(std::ceil(dimensione.width() * rapporto)), int(std::ceil(dimensione.height() * rapporto))};
 }
-
-template <typename Immagine> bool Adatta(const Immagine &immagine, const QWidget &widget)
-{
-    const double rapporto = widget.devicePixelRatioF();
-    return immagine.devicePixelRatio() == rapporto && immagine.size() == InPixel(widget.size(), rapporto);
-}
 } // namespace
 
 QImage ImmagineDispositivo(const QWidget &widget, QSize dimensione, QImage::Format formato)
@@ -32,5 +26,8 @@ QPixmap PixmapDispositivo(const QWidget &widget, QSize dimensione)
     return immagine;
 }
 
-bool AdattaAlWidget(const QImage &immagine, const QWidget &widget) { return Adatta(immagine, widget); }
-bool AdattaAlWidget(const QPixmap &immagine, const QWidget &widget) { return Adatta(immagine, widget); }
+bool AdattaAlWidget(const QPixmap &immagine, const QWidget &widget)
+{
+    const double rapporto = widget.devicePixelRatioF();
+    return immagine.devicePixelRatio() == rapporto && immagine.size() == InPixel(widget.size(), rapporto);
+}

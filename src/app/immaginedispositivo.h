@@ -12,5 +12,4 @@ QImage ImmagineDispositivo(const QWidget &widget, QSize dimensione, QImage::Form
 QPixmap PixmapDispositivo(const QWidget &widget, QSize dimensione);
 
 // Whether a picture made so still matches the widget's size and zoom.
-bool AdattaAlWidget(const QImage &immagine, const QWidget &widget);
 bool AdattaAlWidget(const QPixmap &immagine, const QWidget &widget);
