@@ -99,7 +99,7 @@ private slots:
         banco.lavagna->LoadBase(QString());
         QCOMPARE(QSet<Colore>({prima, banco.Pixel(QPoint(50, 50))}), QSet<Colore>({RossoPieno, BluPieno}));
         QCOMPARE(banco.lavagna->PercorsoSfondo(), QString());
-        QCOMPARE(banco.Picx().geometry(), QRect(200, 150, 300, 200));
+        QCOMPARE(banco.Picx().geometry(), QRect(200, 0, 300, 200));
         QCOMPARE(banco.lavagna->Gesti().Immagine().size(), QSize(296, 196));
     }
 
@@ -108,9 +108,9 @@ private slots:
         QTest::addColumn<QSize>("dimensione");
         QTest::addColumn<bool>("esiste");
         QTest::addColumn<QRect>("posto");
-        QTest::newRow("stored background") << QSize(200, 100) << true << QRect(250, 200, 200, 100);
+        QTest::newRow("stored background") << QSize(200, 100) << true << QRect(250, 0, 200, 100);
         QTest::newRow("larger than the card area, centred") << QSize(900, 700) << true << QRect(-100, -100, 900, 700);
-        QTest::newRow("missing: a page at random") << QSize(200, 100) << false << QRect(300, 225, 100, 50);
+        QTest::newRow("missing: a page at random") << QSize(200, 100) << false << QRect(300, 0, 100, 50);
     }
 
     void sfondoDellaScheda()
@@ -602,14 +602,14 @@ private slots:
         banco.Disegno(QStringLiteral("a.png"), QSize(300, 200));
         banco.lavagna->LoadBase(QString());
         SuperficieDisegno &picx = banco.Picx();
-        QCOMPARE(picx.geometry(), QRect(200, 150, 300, 200));
+        QCOMPARE(picx.geometry(), QRect(200, 0, 300, 200));
+        banco.lavagna->RigaCompletata(QRect(0, 220, 700, 40));
+        QVERIFY(picx.isHidden()); // that line lay below the page
         banco.lavagna->RigaCompletata(QRect(0, 0, 700, 40));
-        QVERIFY(picx.isHidden()); // that line lay above the page
-        banco.lavagna->RigaCompletata(QRect(0, 160, 700, 40));
         QVERIFY(picx.isVisible());
-        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40));
-        banco.lavagna->RigaCompletata(QRect(0, 320, 700, 40));
-        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40) + QRegion(0, 170, 300, 30));
+        QCOMPARE(picx.mask(), QRegion(0, 0, 300, 40));
+        banco.lavagna->RigaCompletata(QRect(0, 180, 700, 40));
+        QCOMPARE(picx.mask(), QRegion(0, 0, 300, 40) + QRegion(0, 180, 300, 20));
         banco.lavagna->SchedaCompletata();
         QVERIFY(banco.lavagna->Completata());
         QVERIFY(picx.mask().isEmpty());
@@ -617,8 +617,8 @@ private slots:
         banco.lavagna->CartaScaricata(false);
         QVERIFY(!banco.lavagna->Completata());
         QVERIFY(picx.mask().isEmpty());
-        banco.lavagna->RigaCompletata(QRect(0, 160, 700, 40));
-        QCOMPARE(picx.mask(), QRegion(0, 10, 300, 40));
+        banco.lavagna->RigaCompletata(QRect(0, 0, 700, 40));
+        QCOMPARE(picx.mask(), QRegion(0, 0, 300, 40));
         // The palette opened by the adult shows the whole page.
         banco.lavagna->MostraTavolozza();
         QVERIFY(picx.mask().isEmpty());
