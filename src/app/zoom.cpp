@@ -17,11 +17,6 @@ double FattoreDaAmbiente()
 }
 } // namespace
 
-int Zoom::Valido(int impostazione)
-{
-    return impostazione >= Minimo && impostazione <= Massimo ? impostazione : Automatico;
-}
-
 double Zoom::Voluto(int impostazione, QSize pixelSchermo, double scalaDesktop)
 {
     const double scelto = Valido(impostazione) != Automatico

@@ -10,7 +10,10 @@ constexpr int Automatico = -1;
 constexpr int Minimo = 100, Massimo = 300;
 
 // The setting as read from the INI: a percentage in range, else automatic.
-int Valido(int impostazione);
+constexpr int Valido(int impostazione)
+{
+    return impostazione >= Minimo && impostazione <= Massimo ? impostazione : Automatico;
+}
 
 // The zoom, as a factor of the design size, for a screen of so many device pixels whose
 // desktop already scales by scalaDesktop: automatic follows the screen, a percentage is fixed,

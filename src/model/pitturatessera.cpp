@@ -4,6 +4,10 @@
 #include "app/testo1252.h"
 #include "model/generatorecasuale.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainterPath>
 #include <array>
 
 namespace {
@@ -31,10 +35,44 @@ void DipingiBordi(QPainter &pittore, const std::array<Bordo, N> &bordi, Colore c
         pittore.fillRect(QRect(QPoint(b.x1, b.y1), QPoint(b.x2, b.y2)), AQColor(colore));
 }
 
+// Qt keeps the pictures of letters up to this many screen pixels; larger ones it draws from
+// their outlines, read anew from the font for every letter drawn.
+constexpr double LatoGlifoInCache = 64;
+
+// The outline of a text with its baseline's start at the origin, read from the font once.
+const QPainterPath &Contorno(const QString &testo, const QFont &font)
+{
+    static QHash<QString, QPainterPath> contorni;
+    const QString chiave = font.key() + u'\n' + testo;
+    auto trovato = contorni.find(chiave);
+    if (trovato == contorni.end()) {
+        QPainterPath contorno;
+        contorno.addText(0, 0, font, testo);
+        trovato = contorni.insert(chiave, contorno);
+    }
+    return *trovato;
+}
+
 void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, Colore colore)
 {
-    pittore.setPen(AQColor(colore));
-    pittore.drawText(rett.AQRect(), Qt::AlignCenter | Qt::TextSingleLine, testo);
+    const QFont &font = pittore.font();
+    const double scala = pittore.deviceTransform().m22();
+    if (QFontInfo(font).pixelSize() * scala <= LatoGlifoInCache) {
+        pittore.setPen(AQColor(colore));
+        pittore.drawText(rett.AQRect(), Qt::AlignCenter | Qt::TextSingleLine, testo);
+        return;
+    }
+    // A tile's letter is drawn three times and every tile shows one: on a zoomed screen its
+    // outline is read once and filled where drawText would have put it.
+    const QFontMetricsF misure(font);
+    const QRectF posto = rett.AQRect();
+    const QPointF base(posto.left() + (posto.width() - misure.horizontalAdvance(testo)) / 2,
+                       posto.top() + (posto.height() - misure.height()) / 2 + misure.ascent());
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.translate(base);
+    pittore.fillPath(Contorno(testo, font), AQColor(colore));
+    pittore.restore();
 }
 } // namespace
 

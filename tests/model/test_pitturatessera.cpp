@@ -70,6 +70,7 @@ private slots:
     void bordi();
     void sfondoFuoriDallaLettera();
     void trecopieDellaLettera();
+    void letteraGrandeDoveLaMetteQt();
     void maiuscoleEMinuscole_data();
     void maiuscoleEMinuscole();
     void coloreLettera();
@@ -209,6 +210,48 @@ void TestPitturaTessera::coloreLettera()
         casuali.insert(c);
     }
     QCOMPARE(casuali.size(), 50);
+}
+
+// On a screen of three times the density the letter is filled from its outline, read once: it
+// lies where Qt's own text drawing puts it, in the same shape.
+void TestPitturaTessera::letteraGrandeDoveLaMetteQt()
+{
+    constexpr int Scala = 3;
+    const QFont font = CarattereWindows(QStringLiteral("Arial"), true, 18);
+    const auto tela = [] {
+        QImage immagine(LarghezzaTessera * Scala, AltezzaTessera * Scala, QImage::Format_RGB32);
+        immagine.setDevicePixelRatio(Scala);
+        immagine.fill(Qt::magenta);
+        return immagine;
+    };
+    // Where the letter's own colour is, exactly.
+    const auto forma = [](const QImage &immagine) {
+        QRegion regione;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x)
+                if (immagine.pixel(x, y) == AQColor(Lettera).rgb())
+                    regione += QRect(x, y, 1, 1);
+        return regione;
+    };
+    for (const QString &lettera : {QStringLiteral("H"), QStringLiteral("Q"), QStringLiteral("È")}) {
+        QImage tessera = tela();
+        QPainter pittore(&tessera);
+        DipingiTessera(pittore, QSize(LarghezzaTessera, AltezzaTessera), lettera, true, font, Sfondo, Lettera, Luce, Ombra);
+        pittore.end();
+        QImage qt = tela();
+        pittore.begin(&qt);
+        pittore.setFont(font);
+        pittore.setPen(AQColor(Lettera));
+        pittore.drawText(QRect(-1, -1, LarghezzaTessera, AltezzaTessera), Qt::AlignCenter | Qt::TextSingleLine, lettera);
+        pittore.end();
+        const QRegion nostra = forma(tessera), diQt = forma(qt);
+        QVERIFY2(diQt.boundingRect().width() > 20 * Scala / 2, qPrintable(lettera));
+        QVERIFY2(qAbs(nostra.boundingRect().center().x() - diQt.boundingRect().center().x()) <= 1, qPrintable(lettera));
+        QVERIFY2(qAbs(nostra.boundingRect().center().y() - diQt.boundingRect().center().y()) <= 1, qPrintable(lettera));
+        // Apart from the edge the two copies cover the same pixels.
+        const int diverse = (nostra ^ diQt).rectCount();
+        QVERIFY2(diverse < nostra.rectCount() / 2, qPrintable(QStringLiteral("%1: %2").arg(lettera).arg(diverse)));
+    }
 }
 
 QTEST_MAIN(TestPitturaTessera)
