@@ -2,18 +2,46 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace {
-void Riga(QPainter &pittore, int x1, int x2, int y, const QColor &colore)
+// A line one pixel of the design thick. On a zoomed screen it is as many whole screen pixels
+// thick as the zoom holds, its ends rounded to screen pixels, against the outer edge of the
+// design pixel (the far one for a bottom or right side): filled as it stands it would be one
+// pixel thick here and two there at a zoom of 1.4.
+void Linea(QPainter &pittore, const QRect &linea, const QColor &colore, bool allaFine)
 {
-    if (x2 > x1)
-        pittore.fillRect(x1, y, x2 - x1, 1, colore);
+    const QTransform schermo = pittore.deviceTransform();
+    if (schermo.type() <= QTransform::TxTranslate) {
+        pittore.fillRect(linea, colore);
+        return;
+    }
+    const double zoom = schermo.m11();
+    const int spessore = std::max(1, int(zoom));
+    const QRectF suSchermo = schermo.mapRect(QRectF(linea));
+    const bool orizzontale = linea.height() == 1;
+    int x1 = int(std::lround(suSchermo.left())), y1 = int(std::lround(suSchermo.top()));
+    const int x2 = int(std::lround(suSchermo.right())), y2 = int(std::lround(suSchermo.bottom()));
+    if (allaFine)
+        (orizzontale ? y1 : x1) = (orizzontale ? y2 : x2) - spessore;
+    const QSize dimensione = orizzontale ? QSize(x2 - x1, spessore) : QSize(spessore, y2 - y1);
+    pittore.save();
+    pittore.setTransform(schermo.inverted() * pittore.transform());
+    pittore.fillRect(QRect(QPoint(x1, y1), dimensione), colore);
+    pittore.restore();
 }
 
-void Colonna(QPainter &pittore, int x, int y1, int y2, const QColor &colore)
+void Riga(QPainter &pittore, int x1, int x2, int y, const QColor &colore, bool allaFine)
+{
+    if (x2 > x1)
+        Linea(pittore, QRect(x1, y, x2 - x1, 1), colore, allaFine);
+}
+
+void Colonna(QPainter &pittore, int x, int y1, int y2, const QColor &colore, bool allaFine)
 {
     if (y2 > y1)
-        pittore.fillRect(x, y1, 1, y2 - y1, colore);
+        Linea(pittore, QRect(x, y1, 1, y2 - y1), colore, allaFine);
 }
 
 // One ring, i pixels in. Each side stops before its last pixel and the bottom and right
@@ -25,13 +53,13 @@ void Anello(QPainter &pittore, const Rett &r, int i, const QColor &altoSinistra,
     const int as = angolo(LatoSinistro, LatoAlto), ad = angolo(LatoAlto, LatoDestro);
     const int bs = angolo(LatoSinistro, LatoBasso), bd = angolo(LatoBasso, LatoDestro);
     if (lati & LatoAlto)
-        Riga(pittore, r.left + as, r.right - ad, r.top + i, altoSinistra);
+        Riga(pittore, r.left + as, r.right - ad, r.top + i, altoSinistra, false);
     if (lati & LatoSinistro)
-        Colonna(pittore, r.left + i, r.top + as, r.bottom - bs, altoSinistra);
+        Colonna(pittore, r.left + i, r.top + as, r.bottom - bs, altoSinistra, false);
     if (lati & LatoBasso)
-        Riga(pittore, r.left + bs, r.right - bd, r.bottom - 1 - i, bassoDestra);
+        Riga(pittore, r.left + bs, r.right - bd, r.bottom - 1 - i, bassoDestra, true);
     if (lati & LatoDestro)
-        Colonna(pittore, r.right - 1 - i, r.top + ad, r.bottom - bd, bassoDestra);
+        Colonna(pittore, r.right - 1 - i, r.top + ad, r.bottom - bd, bassoDestra, true);
 }
 } // namespace
 

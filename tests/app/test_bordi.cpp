@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 
 #include "app/bordi.h"
 
@@ -14,6 +15,8 @@ class TestBordi : public QObject {
 private slots:
     void bordo_data();
     void bordo();
+    void spessoreUgualeAdOgniZoom_data();
+    void spessoreUgualeAdOgniZoom();
 };
 
 namespace {
@@ -84,6 +87,49 @@ void TestBordi::bordo()
     QFETCH(int, lati);
     QFETCH(QStringList, atteso);
     QCOMPARE(Disegnato(tipo, lati), atteso);
+}
+
+void TestBordi::spessoreUgualeAdOgniZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spessore");
+    QTest::newRow("1.4") << 1.40625 << 1;
+    QTest::newRow("1.5") << 1.5 << 1;
+    QTest::newRow("2.8") << 2.8125 << 2;
+}
+
+// Stacked boxes, as the card's lines are: each outline is the same number of screen pixels
+// thick wherever its box falls on the screen's grid.
+void TestBordi::spessoreUgualeAdOgniZoom()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, spessore);
+    QImage immagine(int(std::ceil(40 * zoom)), int(std::ceil(400 * zoom)), QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(zoom);
+    immagine.fill(Qt::white);
+    QPalette tavolozza;
+    tavolozza.setColor(QPalette::Light, Qt::yellow);
+    tavolozza.setColor(QPalette::Dark, Qt::blue);
+    QPainter pittore(&immagine);
+    for (int i = 0; i < 7; ++i)
+        DisegnaBordo(pittore, Rett{0, i * 55, 40, i * 55 + 55}, TipoBordo::RialzatoInterno, TuttiILati, tavolozza);
+    pittore.end();
+    // Down the middle column: runs of each colour.
+    QList<int> gialle, blu;
+    QRgb prima = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        const QRgb p = immagine.pixel(immagine.width() / 2, y);
+        QList<int> *corse = p == qRgb(255, 255, 0) ? &gialle : p == qRgb(0, 0, 255) ? &blu : nullptr;
+        if (corse && p == prima)
+            ++corse->last();
+        else if (corse)
+            corse->append(1);
+        prima = p;
+    }
+    QCOMPARE(gialle.size(), 7);
+    QCOMPARE(blu.size(), 7);
+    for (int corsa : gialle + blu)
+        QCOMPARE(corsa, spessore);
 }
 
 QTEST_MAIN(TestBordi)
