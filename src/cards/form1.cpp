@@ -32,6 +32,9 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     setWindowFlag(Qt::FramelessWindowHint);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Its paint covers every pixel: Qt's own fill of the window first would cost a second pass
+    // over the whole screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     aspettoTessere.generatore = &GeneratoreCasuale::Programma();
 
     PicScheda = new AreaScheda(this);
