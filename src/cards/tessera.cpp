@@ -16,8 +16,9 @@ Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     , aspetto(aspetto)
 {
     resize(LarghezzaTessera, AltezzaTessera);
-    static const QRegion forma = RegioneTessera();
-    setMask(forma);
+    // On a zoomed screen the tile draws its own smooth outline, inside a mask a pixel larger.
+    static const QRegion forma = RegioneTessera(), allargata = RegioneTesseraAllargata();
+    setMask(devicePixelRatioF() > 1 ? allargata : forma);
 }
 
 void Tessera::Ridipingi()
@@ -33,6 +34,7 @@ void Tessera::paintEvent(QPaintEvent *)
     const auto chiave = std::tuple(lettera, aspetto.maiuscolo, sfondo, coloreDipinto, aspetto.luce, aspetto.ombra);
     if (!AdattaAlWidget(resa, *this) || chiave != chiaveResa) {
         resa = PixmapDispositivo(*this, size());
+        resa.fill(Qt::transparent);
         QPainter pittore(&resa);
         pittore.setRenderHint(QPainter::TextAntialiasing);
         DipingiTessera(pittore, size(), lettera, aspetto.maiuscolo, font(), sfondo, coloreDipinto, aspetto.luce,

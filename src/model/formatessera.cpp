@@ -24,3 +24,17 @@ QRegion RegioneTessera()
     }
     return regione;
 }
+
+QPolygon ContornoTessera()
+{
+    return QPolygon({{0, 0}, {30, 0}, {30, 15}, {33, 15}, {35, 17}, {35, 23}, {33, 25}, {30, 25}, {30, 40},
+                     {0, 40}, {0, 25}, {3, 25}, {5, 23}, {5, 17}, {3, 15}, {0, 15}});
+}
+
+QRegion RegioneTesseraAllargata()
+{
+    QRegion allargata;
+    for (const QRect &riga : RegioneTessera())
+        allargata += riga.adjusted(-1, -1, 1, 1);
+    return allargata;
+}

@@ -2,6 +2,7 @@
 
 #include "app/rett.h"
 #include "app/testo1252.h"
+#include "model/formatessera.h"
 #include "model/generatorecasuale.h"
 
 #include <QFontInfo>
@@ -53,6 +54,29 @@ const QPainterPath &Contorno(const QString &testo, const QFont &font)
     return *trovato;
 }
 
+// The edges along the outline, half a pixel in: light on the top, the left and the notch,
+// dark on the right, the tab and the bottom.
+void DipingiBordiLisci(QPainter &pittore, const QPolygon &contorno, Colore luce, Colore ombra)
+{
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    QPainterPath dentro;
+    dentro.addPolygon(QPolygonF(contorno));
+    pittore.setClipPath(dentro);
+    const auto lato = [&](int da, int a, Colore colore) {
+        pittore.setPen(QPen(AQColor(colore), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPolygonF tratto;
+        for (int i = da; i != a + 1; i = (i + 1) % contorno.size())
+            tratto << contorno[i];
+        pittore.drawPolyline(tratto);
+    };
+    // Points 9 to 15 and 0 to 1 run up the left side, round the notch and along the top;
+    // points 1 to 9 down the right side, round the tab and along the bottom.
+    lato(9, 1, luce);
+    lato(1, 9, ombra);
+    pittore.restore();
+}
+
 void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, Colore colore)
 {
     const QFont &font = pittore.font();
@@ -81,7 +105,19 @@ void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &l
 {
     const int w = dimensione.width();
     const int h = dimensione.height();
-    pittore.fillRect(QRect(QPoint(0, 0), dimensione), AQColor(sfondo));
+    // On a zoomed screen the outline and its edges are drawn smooth, at the screen's resolution.
+    const bool liscia = pittore.deviceTransform().m11() > 1;
+    const QPolygon contorno = ContornoTessera();
+    if (liscia) {
+        pittore.save();
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(AQColor(sfondo));
+        pittore.drawPolygon(contorno);
+        pittore.restore();
+    } else {
+        pittore.fillRect(QRect(QPoint(0, 0), dimensione), AQColor(sfondo));
+    }
 
     const QString mostrata = maiuscolo ? Maiuscole1252(lettera) : Minuscole1252(lettera);
     pittore.setFont(font);
@@ -90,8 +126,12 @@ void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &l
     ScriviCentrato(pittore, {-2, -2, w - 2, h - 2}, mostrata, RGB(0, 0, 0));
     ScriviCentrato(pittore, {-1, -1, w - 1, h - 1}, mostrata, carattere);
 
-    DipingiBordi(pittore, BordiLuce, luce);
-    DipingiBordi(pittore, BordiOmbra, ombra);
+    if (liscia)
+        DipingiBordiLisci(pittore, contorno, luce, ombra);
+    else {
+        DipingiBordi(pittore, BordiLuce, luce);
+        DipingiBordi(pittore, BordiOmbra, ombra);
+    }
 }
 
 Colore ColoreLettera(Colore coloreCarattere, GeneratoreCasuale &generatore)

@@ -8,6 +8,7 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/tessera.h"
+#include "model/formatessera.h"
 #include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
@@ -71,6 +72,8 @@ private slots:
             for (int x = 0; x < tessera.width(); ++x)
                 nero += tessera.pixel(x, y) == qRgb(0, 0, 0);
         QVERIFY2(nero > 30, qPrintable(QString::number(nero)));
+        // Its outline is drawn smooth inside a mask one pixel larger, so the mask's steps never show.
+        QCOMPARE(form.P1[0]->mask(), RegioneTesseraAllargata());
         const QImage immagine = Presa(form.Image1[1]);
         QVERIFY(!immagine.isNull());
         QVERIFY2(BlocchiConDettaglio(immagine) > 100, "line picture");

@@ -71,6 +71,7 @@ private slots:
     void sfondoFuoriDallaLettera();
     void trecopieDellaLettera();
     void letteraGrandeDoveLaMetteQt();
+    void contornoLiscioSulloSchermoIngrandito();
     void maiuscoleEMinuscole_data();
     void maiuscoleEMinuscole();
     void coloreLettera();
@@ -252,6 +253,29 @@ void TestPitturaTessera::letteraGrandeDoveLaMetteQt()
         const int diverse = (nostra ^ diQt).rectCount();
         QVERIFY2(diverse < nostra.rectCount() / 2, qPrintable(QStringLiteral("%1: %2").arg(lettera).arg(diverse)));
     }
+}
+
+// On a zoomed screen the tile shapes itself, with a smooth edge: the notch is left clear, the tab
+// filled, and the bevels blend into what lies below.
+void TestPitturaTessera::contornoLiscioSulloSchermoIngrandito()
+{
+    constexpr int Scala = 3;
+    QImage immagine(LarghezzaTessera * Scala, AltezzaTessera * Scala, QImage::Format_ARGB32);
+    immagine.setDevicePixelRatio(Scala);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    DipingiTessera(pittore, QSize(LarghezzaTessera, AltezzaTessera), QStringLiteral("A"), true,
+                   CarattereWindows(QStringLiteral("Arial"), true, 18), Sfondo, Lettera, Luce, Ombra);
+    pittore.end();
+    const auto alfa = [&](QPointF p) { return qAlpha(immagine.pixel((p * Scala).toPoint())); };
+    QCOMPARE(alfa({1.5, 20}), 0);    // in the notch
+    QCOMPARE(alfa({33, 20}), 255);   // in the tab
+    QCOMPARE(alfa({33, 10}), 0);     // beside the tab, above it
+    int sfumati = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            sfumati += qAlpha(immagine.pixel(x, y)) > 0 && qAlpha(immagine.pixel(x, y)) < 255;
+    QVERIFY2(sfumati >= 8, qPrintable(QString::number(sfumati)));
 }
 
 QTEST_MAIN(TestPitturaTessera)
