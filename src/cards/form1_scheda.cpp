@@ -1,5 +1,6 @@
 #include <QCursor>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/finestrafile.h"
@@ -67,6 +68,24 @@ void Form1::SchedaNuova()
     stato.SchedaModificata = false;
 }
 
+namespace {
+// Paints of a widget held back while it lives, and one paint of all of it after.
+class AggiornamentiSospesi {
+public:
+    explicit AggiornamentiSospesi(QWidget *widget) : widget(widget) { widget->setUpdatesEnabled(false); }
+    ~AggiornamentiSospesi()
+    {
+        if (widget)
+            widget->setUpdatesEnabled(true);
+    }
+    AggiornamentiSospesi(const AggiornamentiSospesi &) = delete;
+    AggiornamentiSospesi &operator=(const AggiornamentiSospesi &) = delete;
+
+private:
+    QPointer<QWidget> widget;
+};
+} // namespace
+
 bool Form1::SchedaCarica(QString percorso)
 {
     if (!CheckChange())
@@ -91,6 +110,9 @@ bool Form1::SchedaCarica(QString percorso)
         return false;
     }
 
+    // The old lines go and the new ones come unseen, shown once at the end: each event pass
+    // that showed them half built cost a repaint of the whole card area, a lot on a 4K screen.
+    std::optional<AggiornamentiSospesi> sospesi(std::in_place, PicScheda);
     SchedaScarica(false);
     stato.PercorsoScheda = percorso;
     stato.Testata = lettura.testata;
@@ -115,6 +137,7 @@ bool Form1::SchedaCarica(QString percorso)
     });
 
     lavagna->LoadBase(ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase));
+    sospesi.reset();
     stato.AnimaTessere = stato.Testata.AnimaApertura;
     stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();

@@ -58,7 +58,6 @@ const QPainterPath &Contorno(const QString &testo, const QFont &font)
 // dark on the right, the tab and the bottom.
 void DipingiBordiLisci(QPainter &pittore, const QPolygon &contorno, Colore luce, Colore ombra)
 {
-    pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath dentro;
     dentro.addPolygon(QPolygonF(contorno));
@@ -74,7 +73,43 @@ void DipingiBordiLisci(QPainter &pittore, const QPolygon &contorno, Colore luce,
     // points 1 to 9 down the right side, round the tab and along the bottom.
     lato(9, 1, luce);
     lato(1, 9, ombra);
-    pittore.restore();
+}
+
+// A smooth tile's body and its edges, each a picture at the screen's resolution, drawn once for
+// every tile of one look: smoothing the outline of each of a card's hundred tiles anew cost a
+// fifth of opening it on a 4K screen.
+struct StratiLisci {
+    QImage fondo, bordi;
+};
+
+const StratiLisci &Strati(double scala, Colore sfondo, Colore luce, Colore ombra)
+{
+    static QHash<QString, StratiLisci> strati;
+    const QString chiave = QStringLiteral("%1 %2 %3 %4").arg(scala).arg(sfondo).arg(luce).arg(ombra);
+    auto trovati = strati.find(chiave);
+    if (trovati != strati.end())
+        return *trovati;
+    // Tiles blink in lighter colours: the looks of a few cards at most are kept.
+    if (strati.size() > 64)
+        strati.clear();
+    const auto tela = [scala] {
+        QImage immagine((QSizeF(LarghezzaTessera, AltezzaTessera) * scala).toSize(), QImage::Format_ARGB32_Premultiplied);
+        immagine.setDevicePixelRatio(scala);
+        immagine.fill(Qt::transparent);
+        return immagine;
+    };
+    StratiLisci nuovi{tela(), tela()};
+    const QPolygon contorno = ContornoTessera();
+    QPainter pittore(&nuovi.fondo);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(AQColor(sfondo));
+    pittore.drawPolygon(contorno);
+    pittore.end();
+    pittore.begin(&nuovi.bordi);
+    DipingiBordiLisci(pittore, contorno, luce, ombra);
+    pittore.end();
+    return *strati.insert(chiave, std::move(nuovi));
 }
 
 void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, Colore colore)
@@ -106,15 +141,10 @@ void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &l
     const int w = dimensione.width();
     const int h = dimensione.height();
     // On a zoomed screen the outline and its edges are drawn smooth, at the screen's resolution.
-    const bool liscia = pittore.deviceTransform().m11() > 1;
-    const QPolygon contorno = ContornoTessera();
-    if (liscia) {
-        pittore.save();
-        pittore.setRenderHint(QPainter::Antialiasing);
-        pittore.setPen(Qt::NoPen);
-        pittore.setBrush(AQColor(sfondo));
-        pittore.drawPolygon(contorno);
-        pittore.restore();
+    const double scala = pittore.deviceTransform().m11();
+    const StratiLisci *lisci = scala > 1 ? &Strati(scala, sfondo, luce, ombra) : nullptr;
+    if (lisci) {
+        pittore.drawImage(QPointF(0, 0), lisci->fondo);
     } else {
         pittore.fillRect(QRect(QPoint(0, 0), dimensione), AQColor(sfondo));
     }
@@ -126,8 +156,8 @@ void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &l
     ScriviCentrato(pittore, {-2, -2, w - 2, h - 2}, mostrata, RGB(0, 0, 0));
     ScriviCentrato(pittore, {-1, -1, w - 1, h - 1}, mostrata, carattere);
 
-    if (liscia)
-        DipingiBordiLisci(pittore, contorno, luce, ombra);
+    if (lisci)
+        pittore.drawImage(QPointF(0, 0), lisci->bordi);
     else {
         DipingiBordi(pittore, BordiLuce, luce);
         DipingiBordi(pittore, BordiOmbra, ombra);
