@@ -28,6 +28,7 @@
 #include "iconeditor/frmedit.h"
 #include "model/cartelle.h"
 #include "model/statoprogramma.h"
+#include "settings/frmsetting.h"
 #include "support/fakepiattaforma.h"
 
 namespace {
@@ -193,11 +194,13 @@ QWidget *Guida(Banco &banco)
     return guida;
 }
 
-// The settings dialog at its first page, opened with F12 in project mode.
-QWidget *Impostazioni(Banco &banco)
+// The settings dialog at a page, opened with F12 in project mode.
+QWidget *ImpostazioniAllaPagina(Banco &banco, int pagina)
 {
     Progetto(banco);
-    banco.piattaforma.dialogoAperto = [&banco](QDialog &dialogo) {
+    banco.piattaforma.dialogoAperto = [&banco, pagina](QDialog &dialogo) {
+        if (auto *impostazioni = qobject_cast<frmSetting *>(&dialogo))
+            impostazioni->MostraPagina(pagina);
         dialogo.show();
         AttendiFinestra(&dialogo);
         QTest::qWait(300);
@@ -207,6 +210,10 @@ QWidget *Impostazioni(Banco &banco)
     QTest::keyClick(banco.form->windowHandle(), Qt::Key_F12);
     return nullptr;
 }
+
+QWidget *Impostazioni(Banco &banco) { return ImpostazioniAllaPagina(banco, 1); }
+// The zoom's page, to look at; not in the help.
+QWidget *ImpostazioniSchermo(Banco &banco) { return ImpostazioniAllaPagina(banco, 4); }
 
 // Pixelotto over project mode, with a line picture fitted into an icon.
 QWidget *Pixelotto(Banco &banco)
@@ -232,6 +239,7 @@ const std::map<QString, Schermata> Schermate{
     {QStringLiteral("tavolozza"), {Tavolozza}},
     {QStringLiteral("info"), {Info}},
     {QStringLiteral("impostazioni"), {Impostazioni}},
+    {QStringLiteral("impostazioni-schermo"), {ImpostazioniSchermo, false}},
     {QStringLiteral("pixelotto"), {Pixelotto}},
     {QStringLiteral("guida"), {Guida, false}},
 };
