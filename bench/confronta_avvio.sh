@@ -29,4 +29,4 @@ done
 mn=$(printf '%s\n' "${nudo[@]}" | mediana)
 mv=$(printf '%s\n' "${velumbo[@]}" | mediana)
 awk -v n="$mn" -v v="$mv" 'BEGIN {
-    printf "finestra nuda: %.1f ms\nVelumbo:       %.1f ms\nrapporto:      %.2f (obiettivo <= 1.30)\n", n, v, v / n }'
+    printf "finestra nuda: %.1f ms\nVelumbo:       %.1f ms\nrapporto:      %.2f (obiettivo <= 1.15)\n", n, v, v / n }'

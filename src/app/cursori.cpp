@@ -35,8 +35,7 @@ QCursor CursoreRisorsa(const QString &nome)
     const QString chiave = nome.toLower();
     if (const auto trovato = caricati.constFind(chiave); trovato != caricati.constEnd())
         return *trovato;
-    // Naming the format spares probing every image plugin.
-    const QPixmap immagine(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")), "PNG");
+    const QPixmap immagine = PixmapRisorsa(PercorsoRisorsa(QStringLiteral(":/cursors"), nome + QLatin1String(".png")));
     if (immagine.isNull())
         return QCursor(Qt::ArrowCursor);
     QPoint punto(-1, -1); // Qt's default: the centre

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 
 QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile)
@@ -13,9 +14,17 @@ QString PercorsoRisorsa(const QString &cartella, const QString &nomeFile)
     return {};
 }
 
+QPixmap PixmapRisorsa(const QString &percorso)
+{
+    // Not asking every image plugin first spares loading them all (and the SVG library)
+    // before the first frame.
+    QImageReader lettore(percorso, "PNG");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lettore.read());
+}
+
 QIcon IconaRisorsa(const QString &percorso, double ingrandimento)
 {
     const bool zoom = qGuiApp->devicePixelRatio() * ingrandimento > 1;
-    // Naming the format spares probing every image plugin before the first frame.
-    return QIcon(QPixmap(percorso + (zoom ? QStringLiteral("-3x.png") : QStringLiteral(".png")), "PNG"));
+    return QIcon(PixmapRisorsa(percorso + (zoom ? QStringLiteral("-3x.png") : QStringLiteral(".png"))));
 }
