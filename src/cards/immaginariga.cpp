@@ -133,8 +133,10 @@ void ImmagineRiga::ImpostaTrascinabile(bool attivo)
 
 void ImmagineRiga::ImpostaTinta(std::optional<QRect> area)
 {
-    tinta = area;
-    update();
+    if (area != tinta) {
+        tinta = area;
+        update();
+    }
 }
 
 void ImmagineRiga::paintEvent(QPaintEvent *)

@@ -18,12 +18,17 @@ Riga::Riga(QWidget *genitore, int indice)
     : QWidget(genitore)
     , indice(indice)
 {
+    // Its background covers it whole: the card area is not filled beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Riga::ImpostaTinta(std::optional<QRect> area)
 {
-    tinta = area;
-    update();
+    // Selecting a line goes over every line: only the two that change are painted again.
+    if (area != tinta) {
+        tinta = area;
+        update();
+    }
     for (auto *immagine : findChildren<ImmagineRiga *>(Qt::FindDirectChildrenOnly))
         immagine->ImpostaTinta(area ? std::optional<QRect>(area->translated(-immagine->pos())) : std::nullopt);
 }

@@ -7,9 +7,12 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QCache>
 #include <QHash>
 #include <QPainterPath>
 #include <array>
+#include <cmath>
+#include <memory>
 
 namespace {
 // A one-pixel segment, both ends included.
@@ -52,6 +55,44 @@ const QPainterPath &Contorno(const QString &testo, const QFont &font)
         trovato = contorni.insert(chiave, contorno);
     }
     return *trovato;
+}
+
+// A letter too large for Qt's glyph cache, in one colour, as a picture at the screen's resolution:
+// its outline is read from the font and filled once for each place within a pixel, size and
+// colour it is drawn at, and blitted afterwards. Filling it anew for each of a card's hundred
+// tiles, three times a tile, was a third of opening a card on a 4K screen.
+struct LetteraPronta {
+    QImage immagine;
+    QPoint origine; // of the picture, in screen pixels from the whole pixel the baseline starts in
+};
+
+const LetteraPronta &Pronta(const QString &testo, const QFont &font, double scala, QPointF frazione, Colore colore)
+{
+    static QCache<QString, LetteraPronta> pronte(16 << 20); // bytes
+    const QString chiave = QStringLiteral("%1\n%2\n%3 %4 %5 %6")
+                               .arg(font.key(), testo)
+                               .arg(scala)
+                               .arg(frazione.x())
+                               .arg(frazione.y())
+                               .arg(colore);
+    if (const LetteraPronta *trovata = pronte.object(chiave))
+        return *trovata;
+    const QPainterPath contorno =
+        (QTransform::fromScale(scala, scala) * QTransform::fromTranslate(frazione.x(), frazione.y())).map(Contorno(testo, font));
+    const QRect area = contorno.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    auto pronta = std::make_unique<LetteraPronta>();
+    pronta->immagine = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    pronta->immagine.fill(Qt::transparent);
+    pronta->origine = area.topLeft();
+    QPainter pittore(&pronta->immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.translate(-area.topLeft());
+    pittore.fillPath(contorno, AQColor(colore));
+    pittore.end();
+    const auto costo = static_cast<int>(pronta->immagine.sizeInBytes());
+    const LetteraPronta *inserita = pronta.get();
+    pronte.insert(chiave, pronta.release(), costo);
+    return *inserita;
 }
 
 // The edges along the outline, half a pixel in: light on the top, the left and the notch,
@@ -121,16 +162,20 @@ void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, C
         pittore.drawText(rett.AQRect(), Qt::AlignCenter | Qt::TextSingleLine, testo);
         return;
     }
-    // A tile's letter is drawn three times and every tile shows one: on a zoomed screen its
-    // outline is read once and filled where drawText would have put it.
     const QFontMetricsF misure(font);
     const QRectF posto = rett.AQRect();
     const QPointF base(posto.left() + (posto.width() - misure.horizontalAdvance(testo)) / 2,
                        posto.top() + (posto.height() - misure.height()) / 2 + misure.ascent());
+    const QPointF suSchermo = pittore.deviceTransform().map(base);
+    const QPoint intero(static_cast<int>(std::floor(suSchermo.x())), static_cast<int>(std::floor(suSchermo.y())));
+    const LetteraPronta &pronta = Pronta(testo, font, scala, suSchermo - QPointF(intero), colore);
+    // Pixel for pixel on whole screen pixels, so the picture is copied as it is, not resampled.
+    const double dispositivo = pittore.device()->devicePixelRatioF();
     pittore.save();
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.translate(base);
-    pittore.fillPath(Contorno(testo, font), AQColor(colore));
+    pittore.setRenderHint(QPainter::Antialiasing, false);
+    pittore.setTransform(QTransform());
+    pittore.drawImage(QRectF(QPointF(intero + pronta.origine) / dispositivo, QSizeF(pronta.immagine.size()) / dispositivo),
+                      pronta.immagine);
     pittore.restore();
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -433,6 +434,34 @@ private slots:
         QVERIFY(banco.piattaforma.dialoghiFile.first().filtri.first().maschere.contains(QStringLiteral("*.png")));
         form.Image1_MouseUp(7, Qt::LeftButton, 0);
         QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+    }
+
+    // Choosing a line paints again the line left and the line chosen, not the whole card: on a
+    // 4K screen every line painted twice was a fifth of opening a card.
+    void sceltaDiUnaRigaRidipingeSoloLeDue()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA"), QStringLiteral("RE"),
+                                                 QStringLiteral("NO")})));
+        QTRY_VERIFY(form.isVisible());
+        QCoreApplication::processEvents();
+        struct Ridipinte : QObject {
+            QSet<QObject *> righe;
+            bool eventFilter(QObject *oggetto, QEvent *evento) override
+            {
+                if (evento->type() == QEvent::Paint && qobject_cast<Riga *>(oggetto))
+                    righe.insert(oggetto);
+                return false;
+            }
+        } ridipinte;
+        for (Riga *riga : form.PicLine)
+            riga->installEventFilter(&ridipinte);
+        form.SelezionaRiga(2);
+        QTRY_COMPARE(ridipinte.righe, (QSet<QObject *>{form.PicLine[0], form.PicLine[2]}));
+        QCoreApplication::processEvents();
+        QCOMPARE(ridipinte.righe, (QSet<QObject *>{form.PicLine[0], form.PicLine[2]}));
     }
 };
 

@@ -72,6 +72,7 @@ private slots:
     void trecopieDellaLettera();
     void letteraGrandeDoveLaMetteQt();
     void contornoLiscioSulloSchermoIngrandito();
+    void letteraGrandeRiusataNelSuoColore();
     void maiuscoleEMinuscole_data();
     void maiuscoleEMinuscole();
     void coloreLettera();
@@ -253,6 +254,37 @@ void TestPitturaTessera::letteraGrandeDoveLaMetteQt()
         const int diverse = (nostra ^ diQt).rectCount();
         QVERIFY2(diverse < nostra.rectCount() / 2, qPrintable(QStringLiteral("%1: %2").arg(lettera).arg(diverse)));
     }
+}
+
+// A large letter's picture is kept and used again, but only for the same letter in the same colour.
+void TestPitturaTessera::letteraGrandeRiusataNelSuoColore()
+{
+    constexpr int Scala = 3;
+    constexpr Colore Altra = RGB(20, 140, 40);
+    const auto tessera = [](const QString &lettera, Colore colore) {
+        QImage immagine(LarghezzaTessera * Scala, AltezzaTessera * Scala, QImage::Format_RGB32);
+        immagine.setDevicePixelRatio(Scala);
+        immagine.fill(Qt::magenta);
+        QPainter pittore(&immagine);
+        DipingiTessera(pittore, QSize(LarghezzaTessera, AltezzaTessera), lettera, true,
+                       CarattereWindows(QStringLiteral("Arial"), true, 18), Sfondo, colore, Luce, Ombra);
+        return immagine;
+    };
+    const auto conta = [](const QImage &immagine, Colore colore) {
+        int quanti = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x)
+                quanti += immagine.pixel(x, y) == AQColor(colore).rgb();
+        return quanti;
+    };
+    const QImage prima = tessera(QStringLiteral("M"), Lettera);
+    const QImage altroColore = tessera(QStringLiteral("M"), Altra);
+    const QImage altraLettera = tessera(QStringLiteral("I"), Lettera);
+    QCOMPARE(tessera(QStringLiteral("M"), Lettera), prima);
+    QVERIFY(conta(prima, Lettera) > 100);
+    QCOMPARE(conta(altroColore, Lettera), 0);
+    QCOMPARE(conta(altroColore, Altra), conta(prima, Lettera));
+    QVERIFY(conta(altraLettera, Lettera) < conta(prima, Lettera) * 2 / 3);
 }
 
 // On a zoomed screen the tile shapes itself, with a smooth edge: the notch is left clear, the tab
