@@ -1,6 +1,7 @@
 #include "app/colori.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/arrotonda.h"
 
@@ -32,4 +33,21 @@ QList<Colore> CalcolaSfumatura(Colore a, Colore b, int n, int inizio)
             sfumatura[k] = RGB(Canale(r), Canale(g), Canale(bl));
     }
     return sfumatura;
+}
+
+namespace {
+double Luminanza(Colore c)
+{
+    const auto lineare = [](int canale) {
+        const double v = canale / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(Rosso(c)) + 0.7152 * lineare(Verde(c)) + 0.0722 * lineare(Blu(c));
+}
+} // namespace
+
+double RapportoContrasto(Colore a, Colore b)
+{
+    const double la = Luminanza(a), lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -15,6 +15,12 @@ constexpr int Blu(Colore c) { return (c >> 16) & 0xFF; }
 inline QColor AQColor(Colore c) { return QColor(Rosso(c), Verde(c), Blu(c)); }
 inline Colore DaQColor(const QColor &c) { return RGB(c.red(), c.green(), c.blue()); }
 
+// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1
+// (the same colour) to 21 (black on white).
+double RapportoContrasto(Colore a, Colore b);
+// From this ratio up a text is readable on its background.
+constexpr double ContrastoLeggibile = 4.5;
+
 // Each channel moved by the amount and clamped to 0..255.
 Colore VariaColore(Colore colore, int quantita);
 

@@ -137,7 +137,7 @@ void Form1::Check1_Click()
     aspettoTessere.maiuscolo = stato.Maiuscolo;
     stato.Testata.MaiuscoloScheda = stato.Maiuscolo ? -1 : 0;
     for (Tessera *tessera : P1)
-        tessera->Ridipingi();
+        tessera->update();
     PicScheda->setFocus();
 }
 

@@ -33,6 +33,7 @@ void Form1::AggiornaLayout()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RitmoAnimazioni::PassaEventi();
     const TestataScheda &testata = stato.Testata;
+    aspettoTessere.sfondo = testata.Colori.ColoreSfondo;
     aspettoTessere.luce = VariaColore(testata.Colori.ColoreSfondo, 60);
     aspettoTessere.ombra = VariaColore(testata.Colori.ColoreSfondo, -60);
     aspettoTessere.carattere = testata.Colori.ColoreCarattere;
@@ -67,7 +68,7 @@ void Form1::AggiornaLayout()
         if (generazione != generazioneTessere)
             break;
         P1[i]->sfondo = testata.Colori.ColoreSfondo;
-        P1[i]->Ridipingi();
+        P1[i]->update();
     }
     if (generazione == generazioneTessere)
         stato.SchedaModificata = true;

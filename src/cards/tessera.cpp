@@ -14,6 +14,7 @@
 Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     : QWidget(genitore)
     , aspetto(aspetto)
+    , scelta(static_cast<quint32>(aspetto.generatore->Prossimo() * (1 << 24)))
 {
     resize(LarghezzaTessera, AltezzaTessera);
     // On a zoomed screen the tile draws its own smooth outline, inside a mask a pixel larger.
@@ -21,16 +22,9 @@ Tessera::Tessera(QWidget *genitore, const AspettoTessere &aspetto)
     setMask(devicePixelRatioF() > 1 ? allargata : forma);
 }
 
-void Tessera::Ridipingi()
-{
-    coloreDipinto = -1;
-    update();
-}
-
 void Tessera::paintEvent(QPaintEvent *)
 {
-    if (coloreDipinto == -1 || aspetto.carattere != -1)
-        coloreDipinto = ColoreLettera(aspetto.carattere, *aspetto.generatore);
+    const Colore coloreDipinto = ColoreLettera(aspetto.carattere, aspetto.sfondo, scelta);
     const auto chiave = std::tuple(lettera, aspetto.maiuscolo, sfondo, coloreDipinto, aspetto.luce, aspetto.ombra);
     if (!AdattaAlWidget(resa, *this) || chiave != chiaveResa) {
         resa = PixmapDispositivo(*this, size());

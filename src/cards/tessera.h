@@ -11,7 +11,8 @@ class GeneratoreCasuale;
 
 // What every tile shares: the card's colours and letter case, owned by the main window.
 struct AspettoTessere {
-    Colore carattere = -1; // -1: a new random letter colour at every paint
+    Colore carattere = -1; // -1: each tile its own random colour, readable on sfondo
+    Colore sfondo = 0;
     Colore luce = 0;
     Colore ombra = 0;
     bool maiuscolo = true;
@@ -26,10 +27,6 @@ public:
 
     QString lettera;
     Colore sfondo = 14804710;
-
-    // A repaint the program asks for: a random letter colour changes with it, while the
-    // window system's own repaints (a neighbour landing on the tile) keep the colour.
-    void Ridipingi();
 
 signals:
     // Mouse events with the button value, the modifier value and the point in tile pixels;
@@ -47,7 +44,8 @@ protected:
 
 private:
     const AspettoTessere &aspetto;
-    Colore coloreDipinto = -1;
+    // Picks the tile's random letter colour, once.
+    quint32 scelta;
     // The tile as last painted: partial repaints (a neighbour landing on it) reuse it.
     QPixmap resa;
     std::tuple<QString, bool, Colore, Colore, Colore, Colore> chiaveResa;

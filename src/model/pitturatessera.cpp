@@ -3,7 +3,6 @@
 #include "app/rett.h"
 #include "app/testo1252.h"
 #include "model/formatessera.h"
-#include "model/generatorecasuale.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -209,9 +208,26 @@ void DipingiTessera(QPainter &pittore, const QSize &dimensione, const QString &l
     }
 }
 
-Colore ColoreLettera(Colore coloreCarattere, GeneratoreCasuale &generatore)
+QList<Colore> ColoriLeggibili(Colore sfondo)
+{
+    // Dark ones for light tiles, light ones for dark tiles; black or white always qualifies.
+    static constexpr std::array<Colore, 16> Forti = {
+        RGB(200, 0, 0),     RGB(0, 70, 200),    RGB(0, 115, 0),     RGB(130, 0, 170),
+        RGB(150, 75, 0),    RGB(180, 0, 120),   RGB(0, 100, 110),   RGB(0, 0, 120),
+        RGB(0, 0, 0),       RGB(255, 255, 255), RGB(255, 225, 0),   RGB(140, 255, 140),
+        RGB(140, 230, 255), RGB(255, 175, 215), RGB(255, 165, 60),  RGB(210, 190, 255),
+    };
+    QList<Colore> leggibili;
+    for (Colore colore : Forti)
+        if (RapportoContrasto(colore, sfondo) >= ContrastoLeggibile)
+            leggibili.append(colore);
+    return leggibili;
+}
+
+Colore ColoreLettera(Colore coloreCarattere, Colore sfondoTessere, quint32 scelta)
 {
     if (coloreCarattere != -1)
         return coloreCarattere;
-    return static_cast<Colore>(generatore.NumeroCasuale(0, 16777215));
+    const QList<Colore> leggibili = ColoriLeggibili(sfondoTessere);
+    return leggibili[scelta % leggibili.size()];
 }

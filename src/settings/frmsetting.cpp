@@ -260,6 +260,15 @@ void frmSetting::CreaPagina1()
     link(QStringLiteral("Sfondo immagini"), {13, 222}, &ColoriScheda::SfondoImmagini, "Label1_5");
     link(QStringLiteral("Sfondo righe"), {147, 222}, &ColoriScheda::SfondoRighe, "Label1_3");
 
+    // Shown, on this page, only while the letters hardly stand out: the colour stays allowed.
+    LblContrasto = new QLabel(QStringLiteral("Lettere poco leggibili"), PicTab);
+    LblContrasto->setObjectName(QStringLiteral("LblContrasto"));
+    LblContrasto->move(16, 124);
+    LblContrasto->adjustSize();
+    ColoraTesto(LblContrasto, AQColor(RGB(200, 0, 0)));
+    LblContrasto->setToolTip(QStringLiteral("Il colore carattere si distingue poco dal colore sfondo delle tessere:\n"
+                                            "per un bambino è meglio un colore più scuro o più chiaro."));
+
     Text1 = SullaPagina(new QSpinBox(PicTab), 1, "Text1");
     Text1->setGeometry(152, 257, 53, 20);
     Text1->setRange(AltezzaRigheMinima, AltezzaRigheMassima);
@@ -331,11 +340,13 @@ void frmSetting::CambiaPagina()
     }
     // The letter colour has no link while it is random.
     LinkCarattere->setEnabled(pagina == 1 && !Check2->isChecked());
+    LblContrasto->setVisible(pagina == 1 && valori.LetterePocoLeggibili());
 }
 
 void frmSetting::AggiornaTessera()
 {
     ColoraTesto(LinkTitolo, AQColor(valori.ColoriLavoro().ColoreTitolo));
+    LblContrasto->setVisible(vTab->SelectedTab() == 1 && valori.LetterePocoLeggibili());
     P1->update();
     Pic->update();
 }

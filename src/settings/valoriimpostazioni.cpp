@@ -83,6 +83,11 @@ bool ValoriImpostazioni::ScegliTrasparente()
     return true;
 }
 
+bool ValoriImpostazioni::LetterePocoLeggibili() const
+{
+    return !Casuale() && RapportoContrasto(coloriLavoro.ColoreCarattere, coloriLavoro.ColoreSfondo) < ContrastoLeggibile;
+}
+
 void ValoriImpostazioni::ImpostaCasuale(bool casuale)
 {
     if (casuale) {

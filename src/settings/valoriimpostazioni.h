@@ -30,6 +30,8 @@ public:
     Colore SfondoBmpLavoro() const { return sfondoBmpLavoro; }
     const QString &CommentoLavoro() const { return commentoLavoro; }
     bool Casuale() const { return coloriLavoro.ColoreCarattere == -1; }
+    // A letter colour of the card's own that hardly stands out on the tile colour.
+    bool LetterePocoLeggibili() const;
     bool ApplicaAbilitato() const { return applicaAbilitato; }
     bool AnnullaAbilitato() const { return annullaAbilitato; }
 

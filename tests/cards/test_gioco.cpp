@@ -436,6 +436,24 @@ private slots:
         QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
     }
 
+    // A random letter colour belongs to its tile: painting the tiles again keeps it.
+    void coloreCasualeResta()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("SOLE"), QStringLiteral("ALA")})));
+        QCOMPARE(banco.stato.Testata.Colori.ColoreCarattere, -1);
+        QList<QImage> prima;
+        for (Tessera *tessera : form.P1)
+            prima.append(tessera->grab().toImage());
+        // Switching the letter case and back repaints every tile twice.
+        banco.Clic(form.Check1);
+        banco.Clic(form.Check1);
+        for (std::size_t i = 0; i < form.P1.size(); ++i)
+            QCOMPARE(form.P1[i]->grab().toImage(), prima[i]);
+    }
+
     // Choosing a line paints again the line left and the line chosen, not the whole card: on a
     // 4K screen every line painted twice was a fifth of opening a card.
     void sceltaDiUnaRigaRidipingeSoloLeDue()

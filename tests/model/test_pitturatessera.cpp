@@ -5,7 +5,6 @@
 #include "app/caratteri.h"
 #include "app/testo1252.h"
 #include "model/formatessera.h"
-#include "model/generatorecasuale.h"
 #include "model/pitturatessera.h"
 
 namespace {
@@ -75,7 +74,10 @@ private slots:
     void letteraGrandeRiusataNelSuoColore();
     void maiuscoleEMinuscole_data();
     void maiuscoleEMinuscole();
+    void coloreLettera_data();
     void coloreLettera();
+    void rapportoContrasto_data();
+    void rapportoContrasto();
 };
 
 void TestPitturaTessera::contorno_data()
@@ -200,18 +202,54 @@ void TestPitturaTessera::maiuscoleEMinuscole()
     QVERIFY(mostrata != Dipingi(lettera, !maiuscolo));
 }
 
+void TestPitturaTessera::coloreLettera_data()
+{
+    QTest::addColumn<Colore>("tessera");
+    QTest::addColumn<int>("almeno"); // different colours
+    QTest::newRow("grigio chiaro delle schede") << Colore(14804710) << 6;
+    QTest::newRow("bianco") << RGB(255, 255, 255) << 6;
+    QTest::newRow("giallo") << RGB(255, 255, 0) << 6;
+    QTest::newRow("grigio medio: solo il nero") << RGB(119, 119, 119) << 1;
+    QTest::newRow("blu scuro") << RGB(0, 0, 128) << 6;
+    QTest::newRow("nero") << RGB(0, 0, 0) << 6;
+}
+
+// A random letter colour stands out on the tile colour, is the same for the same tile, and
+// differs from tile to tile; a fixed one is the card's, however pale.
 void TestPitturaTessera::coloreLettera()
 {
-    GeneratoreCasuale generatore(9);
-    QCOMPARE(ColoreLettera(Lettera, generatore), Lettera);
-    QCOMPARE(ColoreLettera(0, generatore), 0);
+    QFETCH(Colore, tessera);
+    QFETCH(int, almeno);
+    QCOMPARE(ColoreLettera(Lettera, tessera, 7), Lettera);
+    QCOMPARE(ColoreLettera(tessera, tessera, 7), tessera);
     QSet<Colore> casuali;
-    for (int i = 0; i < 50; ++i) {
-        const Colore c = ColoreLettera(-1, generatore);
-        QVERIFY(c >= 0 && c <= 0xFFFFFF);
+    for (quint32 scelta = 0; scelta < 40; ++scelta) {
+        const Colore c = ColoreLettera(-1, tessera, scelta);
+        QVERIFY2(RapportoContrasto(c, tessera) >= 4.5, qPrintable(QString::number(c, 16)));
+        QCOMPARE(ColoreLettera(-1, tessera, scelta), c);
         casuali.insert(c);
     }
-    QCOMPARE(casuali.size(), 50);
+    QVERIFY2(casuali.size() >= almeno, qPrintable(QString::number(casuali.size())));
+}
+
+void TestPitturaTessera::rapportoContrasto_data()
+{
+    QTest::addColumn<Colore>("a");
+    QTest::addColumn<Colore>("b");
+    QTest::addColumn<double>("rapporto");
+    QTest::newRow("nero su bianco") << RGB(0, 0, 0) << RGB(255, 255, 255) << 21.0;
+    QTest::newRow("uguali") << RGB(90, 140, 30) << RGB(90, 140, 30) << 1.0;
+    QTest::newRow("grigio 777 su bianco") << RGB(0x77, 0x77, 0x77) << RGB(255, 255, 255) << 4.48;
+    QTest::newRow("rosso puro su bianco") << RGB(255, 0, 0) << RGB(255, 255, 255) << 4.0;
+    QTest::newRow("giallo su bianco, in ordine inverso") << RGB(255, 255, 255) << RGB(255, 255, 0) << 1.07;
+}
+
+void TestPitturaTessera::rapportoContrasto()
+{
+    QFETCH(Colore, a);
+    QFETCH(Colore, b);
+    QFETCH(double, rapporto);
+    QVERIFY2(qAbs(RapportoContrasto(a, b) - rapporto) < 0.01, qPrintable(QString::number(RapportoContrasto(a, b))));
 }
 
 // On a screen of three times the density the letter is filled from its outline, read once: it

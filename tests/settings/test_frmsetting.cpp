@@ -205,6 +205,30 @@ private slots:
         QCOMPARE(b.stato.Testata.Colori.ColoreCarattere, 0xFF0000);
     }
 
+    // A letter colour too pale for the tile colour is allowed, with a warning on its page.
+    void coloreCarattereTroppoChiaro()
+    {
+        Banco b;
+        QWidget *avviso = b.Controllo<QLabel>("LblContrasto");
+        QVERIFY(!avviso->isVisible());
+        b.Controllo<QCheckBox>("Check2")->click();
+        QVERIFY(!avviso->isVisible()); // blue on light grey
+        b.piattaforma.colori << RGB(255, 230, 0) << RGB(40, 40, 40);
+        b.Premi("Label1_1");
+        QVERIFY(avviso->isVisible());
+        b.PremiTab(QPoint(80, 10));
+        QVERIFY(!avviso->isVisible());
+        b.PremiTab(QPoint(20, 10));
+        QVERIFY(avviso->isVisible());
+        b.Clic("Command2");
+        QCOMPARE(b.stato.Testata.Colori.ColoreCarattere, RGB(255, 230, 0));
+        // A dark tile makes the yellow readable.
+        b.Premi("Label1_0");
+        QVERIFY(!avviso->isVisible());
+        b.Controllo<QCheckBox>("Check2")->click();
+        QVERIFY(!avviso->isVisible());
+    }
+
     // Annulla restores the comment and the check boxes as they were at opening.
     void annullaRipristina()
     {
