@@ -62,11 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
     const LetturaScheda lettura = LettoreScheda(percorso).Leggi();
     if (!lettura.errore.isEmpty())
         return 0;
-    // The card as opened, its title included, saves and reads back as it is.
-    LetturaScheda aperta = lettura;
-    aperta.testata.Testi[0] = TitoloLetto(lettura.testata.Testi[0]);
-    Verifica(aperta.testata.Testi[0].size() == lettura.testata.Testi[0].size());
-    VerificaCodifica(aperta);
-    VerificaRighe(aperta);
+    // The card as opened saves and reads back as it is.
+    VerificaCodifica(lettura);
+    VerificaRighe(lettura);
     return 0;
 }

@@ -102,13 +102,13 @@ QString Minuscole1252(const QString &testo)
     return risultato;
 }
 
-QString Iniziali1252(const QString &testo)
+QString PrimaMaiuscola1252(const QString &testo)
 {
     QString risultato = testo;
-    bool inizioParola = true;
-    for (QChar &c : risultato) {
-        c = inizioParola ? Maiuscola1252(c) : Minuscola1252(c);
-        inizioParola = c.isSpace() || c.isNull();
-    }
+    for (QChar &c : risultato)
+        if (c.isLetter()) {
+            c = Maiuscola1252(c);
+            break;
+        }
     return risultato;
 }

@@ -18,5 +18,5 @@ QChar Maiuscola1252(QChar c);
 QChar Minuscola1252(QChar c);
 QString Maiuscole1252(const QString &testo);
 QString Minuscole1252(const QString &testo);
-// First letter of every blank-separated word in capitals, every other letter small.
-QString Iniziali1252(const QString &testo);
+// The first letter in capitals, the rest as it is: an Italian title from a file's name.
+QString PrimaMaiuscola1252(const QString &testo);

@@ -116,7 +116,6 @@ bool Form1::SchedaCarica(QString percorso)
     SchedaScarica(false);
     stato.PercorsoScheda = percorso;
     stato.Testata = lettura.testata;
-    stato.Testata.Testi[0] = TitoloLetto(lettura.testata.Testi[0]);
     AggiornaLayout();
     if (Ck2->isChecked())
         Ck2->click();

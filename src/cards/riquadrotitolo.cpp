@@ -6,10 +6,6 @@
 #include "app/caratteri.h"
 #include "model/titoloscheda.h"
 
-namespace {
-constexpr Colore SfondoTitolo = 0xEBF0F0;
-}
-
 RiquadroTitolo::RiquadroTitolo(QWidget *genitore)
     : QWidget(genitore)
 {

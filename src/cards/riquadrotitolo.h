@@ -23,5 +23,5 @@ protected:
 
 private:
     QString testo;
-    Colore coloreTitolo = 10070188;
+    Colore coloreTitolo = 0;
 };

@@ -22,7 +22,7 @@ std::optional<ImpaginazioneStampa> ImpaginaStampa(QSize pixel, const QString &pe
     if (h > area.height() - SpazioTitoloERighe || w > area.width())
         return std::nullopt;
     ImpaginazioneStampa pagina;
-    pagina.titolo = Iniziali1252(ParteDelPercorso(percorso, NomeBase));
+    pagina.titolo = PrimaMaiuscola1252(ParteDelPercorso(percorso, NomeBase));
     pagina.larghezza = area.width();
     // Each difference is rounded before it is halved, so a half millimetre can remain.
     const double x1 = Arrotonda(area.width() - w) / 2.0;

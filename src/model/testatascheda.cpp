@@ -1,7 +1,5 @@
 #include "model/testatascheda.h"
 
-#include "app/testo1252.h"
-
 void CaricaValori(TestataScheda &testata)
 {
     TestataScheda nuova;
@@ -10,9 +8,4 @@ void CaricaValori(TestataScheda &testata)
     nuova.Colori.Riservato1 = testata.Colori.Riservato1;
     nuova.Colori.Riservato2 = testata.Colori.Riservato2;
     testata = nuova;
-}
-
-QString TitoloLetto(const QString &titolo)
-{
-    return Iniziali1252(titolo);
 }

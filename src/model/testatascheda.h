@@ -8,10 +8,10 @@
 
 // The card's colours, stored in the file as seven 32-bit words in this order.
 struct ColoriScheda {
-    Colore ColoreCarattere = -1; // -1: a random letter colour at every paint
+    Colore ColoreCarattere = -1; // -1: each tile its own random colour, readable on ColoreSfondo
     Colore ColoreSfondo = 14804710;
     Colore SfondoRighe = 15462640;
-    Colore ColoreTitolo = 10070188;
+    Colore ColoreTitolo = RGB(40, 70, 120); // dark, so the title reads on its light box
     Colore SfondoImmagini = 15462640;
     Colore Riservato1 = 0;
     Colore Riservato2 = 0;
@@ -44,6 +44,3 @@ struct RigheScheda {
 // Puts the new-card values into every field except Riservato1, Riservato2,
 // ImmagineSfondo and Testi[3], which keep what they hold.
 void CaricaValori(TestataScheda &testata);
-
-// The title of a card just read: first letter of every word in capitals, the rest small.
-QString TitoloLetto(const QString &titolo);

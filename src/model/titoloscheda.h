@@ -16,6 +16,9 @@ QString TestoTitolo(const QString &titolo, const QString &percorsoScheda);
 // counting as no wider than 50 average characters of the font.
 int LarghezzaTitolo(const QString &testo, const QFont &carattere);
 
+// The title box's own colour, on which the title colour must read.
+constexpr Colore SfondoTitolo = 0xEBF0F0;
+
 // Background, the title on one line centred across the top, cut short with "…" when the box
 // is too narrow for it, and a rounded outline (corner 12)
 // in the button-shadow colour, the palette's Dark, over the box from (0, 0) to

@@ -138,13 +138,14 @@ void TestTesto1252::testiInteri_data()
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("maiuscole");
     QTest::addColumn<QString>("minuscole");
-    QTest::addColumn<QString>("iniziali");
-    QTest::newRow("parole semplici") << "la mia casa" << "LA MIA CASA" << "la mia casa" << "La Mia Casa";
-    QTest::newRow("accento e maiuscole") << "PERCHÉ no" << "PERCHÉ NO" << "perché no" << "Perché No";
-    QTest::newRow("spazi ripetuti") << "  due  spazi " << "  DUE  SPAZI " << "  due  spazi " << "  Due  Spazi ";
-    QTest::newRow("tabulazione e a capo") << "uno\tdue\ntre" << "UNO\tDUE\nTRE" << "uno\tdue\ntre" << "Uno\tDue\nTre";
-    QTest::newRow("iniziale accentata") << "àncora ÿves" << "ÀNCORA ŸVES" << "àncora ÿves" << "Àncora Ÿves";
-    QTest::newRow("apostrofo non separa") << "L'ALBERO" << "L'ALBERO" << "l'albero" << "L'albero";
+    QTest::addColumn<QString>("primaMaiuscola");
+    QTest::newRow("parole semplici") << "la mia casa" << "LA MIA CASA" << "la mia casa" << "La mia casa";
+    QTest::newRow("accento e maiuscole") << "PERCHÉ no" << "PERCHÉ NO" << "perché no" << "PERCHÉ no";
+    QTest::newRow("spazi ripetuti") << "  due  spazi " << "  DUE  SPAZI " << "  due  spazi " << "  Due  spazi ";
+    QTest::newRow("tabulazione e a capo") << "uno\tdue\ntre" << "UNO\tDUE\nTRE" << "uno\tdue\ntre" << "Uno\tdue\ntre";
+    QTest::newRow("iniziale accentata") << "àncora ÿves" << "ÀNCORA ŸVES" << "àncora ÿves" << "Àncora ÿves";
+    QTest::newRow("apostrofo") << "l'albero" << "L'ALBERO" << "l'albero" << "L'albero";
+    QTest::newRow("cifre prima") << "3 gatti" << "3 GATTI" << "3 gatti" << "3 Gatti";
     QTest::newRow("ß resta") << "straße" << "STRAßE" << "straße" << "Straße";
 }
 
@@ -153,10 +154,10 @@ void TestTesto1252::testiInteri()
     QFETCH(QString, testo);
     QFETCH(QString, maiuscole);
     QFETCH(QString, minuscole);
-    QFETCH(QString, iniziali);
+    QFETCH(QString, primaMaiuscola);
     QCOMPARE(Maiuscole1252(testo), maiuscole);
     QCOMPARE(Minuscole1252(testo), minuscole);
-    QCOMPARE(Iniziali1252(testo), iniziali);
+    QCOMPARE(PrimaMaiuscola1252(testo), primaMaiuscola);
 }
 
 QTEST_APPLESS_MAIN(TestTesto1252)

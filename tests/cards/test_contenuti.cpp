@@ -13,11 +13,13 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "cards/riquadrotitolo.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/casetessere.h"
 #include "model/lettere.h"
 #include "model/regoleparola.h"
 #include "model/testatascheda.h"
+#include "model/titoloscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
 
@@ -133,10 +135,15 @@ private slots:
         banco.piattaforma.chiamate.clear();
         QVERIFY(form.SchedaCarica(percorso));
 
-        // The title is the file's name, as a title is shown; the comment greets the child and
+        // The title is the file's name, as the adult wrote it; the comment greets the child and
         // keeps a note for the adult.
         const auto &testi = banco.stato.Testata.Testi;
-        QCOMPARE(testi[0], TitoloLetto(QFileInfo(nome).completeBaseName()));
+        QCOMPARE(testi[0], QFileInfo(nome).completeBaseName());
+        QCOMPARE(form.PicDes->Testo(), testi[0]);
+        // The title and fixed letter colours read on their backgrounds.
+        const ColoriScheda &colori = banco.stato.Testata.Colori;
+        QVERIFY(RapportoContrasto(colori.ColoreTitolo, SfondoTitolo) >= ContrastoLeggibile);
+        QVERIFY(colori.ColoreCarattere == -1 || RapportoContrasto(colori.ColoreCarattere, colori.ColoreSfondo) >= ContrastoLeggibile);
         const QString saluto = testi[1].section(u'#', 0, 0);
         QVERIFY(!saluto.trimmed().isEmpty());
         QVERIFY(!testi[1].section(u'#', 1).trimmed().isEmpty());

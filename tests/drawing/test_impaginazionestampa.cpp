@@ -63,10 +63,11 @@ void TestImpaginazioneStampa::titolo_data()
 {
     QTest::addColumn<QString>("percorso");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("due parole") << "/home/a/Disegni/gatto nero.gif" << "Gatto Nero";
-    QTest::newRow("maiuscole") << "/home/a/Disegni/CASA.BMP" << "Casa";
-    QTest::newRow("percorso Windows") << "C:\\Disegni\\la fattoria.bmp" << "La Fattoria";
-    QTest::newRow("accenti") << "/d/ÈLA città.png" << "Èla Città";
+    // An Italian title: only its first letter is made a capital.
+    QTest::newRow("due parole") << "/home/a/Disegni/gatto nero.gif" << "Gatto nero";
+    QTest::newRow("maiuscole") << "/home/a/Disegni/CASA.BMP" << "CASA";
+    QTest::newRow("percorso Windows") << "C:\\Disegni\\la fattoria.bmp" << "La fattoria";
+    QTest::newRow("accenti") << "/d/èla città.png" << "Èla città";
     QTest::newRow("nessun disegno") << "" << "";
 }
 

@@ -108,7 +108,7 @@ private slots:
     {
         Byte atteso;
         atteso.Grezzi("CRD").Intero(1, 1).Intero(0, 8).Intero(-1, 2);
-        for (qint64 colore : {-1, 14804710, 15462640, 10070188, 15462640, 0, 0})
+        for (qint64 colore : {-1, 14804710, 15462640, 7882280, 15462640, 0, 0})
             atteso.Intero(colore, 4);
         atteso.Intero(55, 2).Intero(0, 2).Intero(1, 2).Intero(1, 4);
         QCOMPARE(atteso.dati.size(), 52);

@@ -30,23 +30,6 @@ private slots:
         QCOMPARE(testata.Testi[0], QStringLiteral("Nuova scheda"));
         QCOMPARE(testata.Colori.ColoreSfondo, 14804710);
     }
-
-    void TitoloLetto_data()
-    {
-        QTest::addColumn<QString>("titolo");
-        QTest::addColumn<QString>("atteso");
-        QTest::newRow("due parole piccole") << "casa rossa" << "Casa Rossa";
-        QTest::newRow("maiuscole") << "GATTO NERO" << "Gatto Nero";
-        QTest::newRow("accenti") << "àncora è perché" << "Àncora È Perché";
-        QTest::newRow("vuoto") << "" << "";
-    }
-
-    void TitoloLetto()
-    {
-        QFETCH(QString, titolo);
-        QFETCH(QString, atteso);
-        QCOMPARE(::TitoloLetto(titolo), atteso);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestTestataScheda)

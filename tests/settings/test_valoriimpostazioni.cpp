@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(b.stato.ColoreGriglia, StatoProgramma().ColoreGriglia);
         QVERIFY(!v.ApplicaAbilitato());
         const auto scelte = b.piattaforma.DiTipo(QStringLiteral("ScegliColore"));
-        QCOMPARE(scelte.at(0).argomenti, (QStringList{QString::number(10070188), QStringLiteral("espanso")}));
+        QCOMPARE(scelte.at(0).argomenti, (QStringList{QString::number(ColoriScheda().ColoreTitolo), QStringLiteral("espanso")}));
         QCOMPARE(scelte.at(1).argomenti, (QStringList{QString::number(RGB(192, 192, 192)), QString()}));
     }
 };
