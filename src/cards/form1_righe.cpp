@@ -150,7 +150,7 @@ void Form1::RigaElimina()
     const int a = NumeroRighe() - 1;
     NascondiEditor();
     for (Riga *riga : PicLine)
-        riga->ImpostaTinta(std::nullopt);
+        riga->ImpostaCorrente(false);
     RigaCorrente = 0;
 
     auto togli = [this](std::size_t i) {
@@ -204,9 +204,8 @@ void Form1::SelezionaRiga(int indice)
     if (indice < 0 || indice >= NumeroRighe())
         return;
     RigaCorrente = indice;
-    const int h = stato.Testata.AltezzaRighe;
     for (int k = 0; k < NumeroRighe(); ++k)
-        PicLine[k]->ImpostaTinta(k == indice ? std::optional<QRect>(QRect(1, 1, h + 2, h - 2)) : std::nullopt);
+        PicLine[k]->ImpostaCorrente(k == indice);
 }
 
 void Form1::PicLine_MouseUp(int k, int pulsante, int modificatori, QPoint punto)

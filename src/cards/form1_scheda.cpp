@@ -206,7 +206,7 @@ void Form1::SchedaScarica(bool soloTessere)
     NascondiEditor();
     lavagna->CartaScaricata(Ck2->isChecked());
     for (Riga *riga : PicLine)
-        riga->ImpostaTinta(std::nullopt);
+        riga->ImpostaCorrente(false);
     TogliEtichette();
     ++generazioneTessere;
     Occupato = false;

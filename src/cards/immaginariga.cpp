@@ -131,14 +131,6 @@ void ImmagineRiga::ImpostaTrascinabile(bool attivo)
     setCursor(attivo ? Qt::SizeAllCursor : Qt::WhatsThisCursor);
 }
 
-void ImmagineRiga::ImpostaTinta(std::optional<QRect> area)
-{
-    if (area != tinta) {
-        tinta = area;
-        update();
-    }
-}
-
 void ImmagineRiga::paintEvent(QPaintEvent *)
 {
     QPainter pittore(this);
@@ -151,8 +143,6 @@ void ImmagineRiga::paintEvent(QPaintEvent *)
         pittore.setRenderHint(QPainter::SmoothPixmapTransform, !intero);
         pittore.drawImage(rect(), immagine);
     }
-    if (tinta)
-        DipingiTinta(pittore, *tinta);
 }
 
 void ImmagineRiga::mousePressEvent(QMouseEvent *evento)

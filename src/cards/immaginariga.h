@@ -22,7 +22,6 @@ public:
     QSize DimensioneNaturale() const { return naturale; }
     const QImage &Immagine() const { return immagine; }
     void ImpostaTrascinabile(bool attivo);
-    void ImpostaTinta(std::optional<QRect> area);
 
     QString percorso; // "" when the line has no picture
 
@@ -40,5 +39,4 @@ private:
     QSize naturale;
     bool trascinabile = false;
     std::optional<QPoint> inizioTrascinamento;
-    std::optional<QRect> tinta;
 };

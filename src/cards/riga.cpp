@@ -4,13 +4,16 @@
 #include <QPainter>
 
 #include "app/modificatori.h"
-#include "cards/immaginariga.h"
 
-void DipingiTinta(QPainter &pittore, const QRect &area)
+void DipingiCornice(QPainter &pittore, const QRect &riga)
 {
+    // Orange reads on every line colour a card offers, and is no picture's outline.
+    constexpr int Spessore = 3;
     pittore.save();
-    pittore.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    pittore.fillRect(area, QColor(192, 192, 255));
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(QPen(QColor(255, 140, 0), Spessore));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawRoundedRect(QRectF(riga).adjusted(Spessore / 2.0, Spessore / 2.0, -Spessore / 2.0, -Spessore / 2.0), 4, 4);
     pittore.restore();
 }
 
@@ -22,15 +25,13 @@ Riga::Riga(QWidget *genitore, int indice)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Riga::ImpostaTinta(std::optional<QRect> area)
+void Riga::ImpostaCorrente(bool nuova)
 {
     // Selecting a line goes over every line: only the two that change are painted again.
-    if (area != tinta) {
-        tinta = area;
+    if (nuova != corrente) {
+        corrente = nuova;
         update();
     }
-    for (auto *immagine : findChildren<ImmagineRiga *>(Qt::FindDirectChildrenOnly))
-        immagine->ImpostaTinta(area ? std::optional<QRect>(area->translated(-immagine->pos())) : std::nullopt);
 }
 
 void Riga::paintEvent(QPaintEvent *)
@@ -42,8 +43,8 @@ void Riga::paintEvent(QPaintEvent *)
         pittore.setPen(QColor(0x60, 0x60, 0x60));
         pittore.drawText(areaParola, Qt::AlignCenter, parola);
     }
-    if (tinta)
-        DipingiTinta(pittore, *tinta);
+    if (corrente)
+        DipingiCornice(pittore, rect());
 }
 
 void Riga::mouseReleaseEvent(QMouseEvent *evento)

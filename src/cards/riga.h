@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 // One line of the card: a picture on the left, the word's slots on the right. Its background is
 // painted as it was last set, on every paint, in the screen's own pixels: a kept picture of
@@ -13,9 +12,9 @@ class Riga : public QWidget {
 public:
     Riga(QWidget *genitore, int indice);
 
-    // The tint that marks the current line, in line coordinates; nothing when not current.
-    void ImpostaTinta(std::optional<QRect> area);
-    const std::optional<QRect> &Tinta() const { return tinta; }
+    // The current line wears a coloured frame, which leaves its picture's colours as they are.
+    void ImpostaCorrente(bool corrente);
+    bool Corrente() const { return corrente; }
 
     const int indice;
     QString parola;
@@ -32,8 +31,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
 
 private:
-    std::optional<QRect> tinta;
+    bool corrente = false;
 };
 
-// Tints whatever lies under the area as an inverting pen of that colour would.
-void DipingiTinta(QPainter &pittore, const QRect &area);
+// The current line's frame, inside the line's box.
+void DipingiCornice(QPainter &pittore, const QRect &riga);

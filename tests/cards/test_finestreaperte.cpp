@@ -288,9 +288,8 @@ private slots:
         ImmagineRiga *immagine = form.Image1[0];
         QVERIFY(immagine->Carica(icona));
         immagine->percorso = icona;
-        // Without the current line's tint, so the colours read as they are.
-        form.PicLine[0]->ImpostaTinta(std::nullopt);
-        immagine->ImpostaTinta(std::nullopt);
+        // The current line's frame leaves the picture's colours as they are.
+        QVERIFY(form.PicLine[0]->Corrente());
         const QImage vista = form.PicLine[0]->grab().toImage();
         const QRect posto = immagine->geometry();
         QCOMPARE(vista.pixelColor(posto.left() + posto.width() / 4, posto.center().y()), QColor(0, 200, 0));

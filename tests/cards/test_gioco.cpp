@@ -357,11 +357,11 @@ private slots:
         for (QChar c : QStringLiteral("ala"))
             Digita(form.PicScheda, c);
         QCOMPARE(form.RigaCorrente, 2);
-        QVERIFY(form.PicLine[2]->Tinta().has_value());
+        QVERIFY(form.PicLine[2]->Corrente());
         for (QChar c : QStringLiteral("re"))
             Digita(form.PicScheda, c);
         QCOMPARE(form.RigaCorrente, 0);
-        QVERIFY(form.PicLine[0]->Tinta().has_value());
+        QVERIFY(form.PicLine[0]->Corrente());
         for (QChar c : QStringLiteral("sole"))
             Digita(form.PicScheda, c);
         QVERIFY(form.Completata());
