@@ -45,7 +45,10 @@ void VerificaRighe(const LetturaScheda &lettura)
         return true;
     });
     Verifica(aggiunte == accettate && aggiunte <= MaxRighe && caricamento.ParoleAggiunte() == parole);
-    Verifica(piattaforma.titoli == (aggiunte == MaxRighe ? QStringList{QStringLiteral("Overflow")} : QStringList()));
+    // The limit is told only once reached, and only with entries left over.
+    const bool limite = piattaforma.titoli == QStringList{QStringLiteral("Overflow")};
+    Verifica(limite || piattaforma.titoli.isEmpty());
+    Verifica(!limite || (aggiunte == MaxRighe && lettura.righe.Immagini.size() > MaxRighe));
     caricamento.MessaggiFinali(lettura.testata.Testi[1]);
 }
 } // namespace

@@ -10,8 +10,9 @@ CaricamentoScheda::CaricamentoScheda(Piattaforma &piattaforma, QString cartellaB
 
 int CaricamentoScheda::CaricaRighe(const RigheScheda &righe, const AggiungiRiga &aggiungi)
 {
-    voci = righe.Immagini.size();
+    const qsizetype voci = righe.Immagini.size();
     aggiunte = 0;
+    mancanti = 0;
     parole.clear();
     for (qsizetype j = 0; j < voci; ++j) {
         const QString immagine = ImmagineLetta(righe.Immagini[j], cartellaBase);
@@ -21,8 +22,11 @@ int CaricamentoScheda::CaricaRighe(const RigheScheda &righe, const AggiungiRiga 
         if (EsisteFile(immagine) && aggiungi(immagine, parola)) {
             ++aggiunte;
             parole += parola.trimmed();
+        } else {
+            ++mancanti;
         }
-        if (aggiunte == maxRighe) {
+        // Only a card with lines left unread hears of the limit.
+        if (aggiunte == maxRighe && j + 1 < voci) {
             piattaforma.Messaggio(QStringLiteral("Raggiunto il limite massimo di linee imposto: ") + QString::number(maxRighe),
                                   QStringLiteral("Overflow"), Pulsanti::Ok, Icona::Avviso);
             break;
@@ -43,7 +47,7 @@ void CaricamentoScheda::MessaggiFinali(const QString &commento) const
     const QString saluto = commento.section(u'#', 0, 0);
     if (!saluto.trimmed().isEmpty())
         piattaforma.Messaggio(saluto, Icona::Informazione);
-    if (aggiunte < voci)
+    if (mancanti > 0)
         piattaforma.Messaggio(QStringLiteral("Una o più immagini risultano mancanti\r\nprobabilmente dovuto a cancellazione o rinomina."),
                               Icona::Avviso);
 }

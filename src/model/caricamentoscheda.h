@@ -15,21 +15,21 @@ public:
 
     CaricamentoScheda(Piattaforma &piattaforma, QString cartellaBase, int maxRighe);
 
-    // Adds a line for every entry whose picture exists, stopping with a warning once
-    // maxRighe lines are there, and returns how many lines it added.
+    // Adds a line for every entry whose picture exists, stopping once maxRighe lines are there
+    // (with a warning when entries are left unread), and returns how many lines it added.
     int CaricaRighe(const RigheScheda &righe, const AggiungiRiga &aggiungi);
 
     // The added lines' words, each trimmed, one after another: the letters of the tiles.
     QString ParoleAggiunte() const;
 
-    // The comment's part before "#", then a warning when not every entry became a line.
+    // The comment's part before "#", then a warning when an entry read had no picture to show.
     void MessaggiFinali(const QString &commento) const;
 
 private:
     Piattaforma &piattaforma;
     QString cartellaBase;
     int maxRighe;
-    qsizetype voci = 0;
     qsizetype aggiunte = 0;
+    qsizetype mancanti = 0;
     QString parole;
 };

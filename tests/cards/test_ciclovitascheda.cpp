@@ -69,7 +69,7 @@ private slots:
         QVERIFY(banco.form->SchedaCarica(percorso));
         QCOMPARE(Parole(*banco.form), (QStringList{QStringLiteral("GATTO"), QStringLiteral("CANE")}));
         QCOMPARE(banco.form->Image1[1]->percorso, banco.stato.CartellaIcone + QStringLiteral("CANE.png"));
-        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("Animali Della Fattoria"));
+        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("animali della fattoria")); // as written
         QCOMPARE(banco.stato.PercorsoScheda, percorso);
         QVERIFY(!banco.stato.SchedaModificata);
         QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("  Ciao||informazione")});
@@ -86,9 +86,12 @@ private slots:
         const QString limite = QStringLiteral("Raggiunto il limite massimo di linee imposto: 2|Overflow|avviso");
         QTest::newRow("una mancante") << 20 << QStringList{QStringLiteral("B")}
                                       << QStringList{QStringLiteral("A"), QStringLiteral("C")} << QStringList{mancano};
+        QTest::newRow("esattamente il limite") << 3 << QStringList{}
+                                               << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
+                                               << QStringList{};
         QTest::newRow("limite raggiunto") << 2 << QStringList{}
                                           << QStringList{QStringLiteral("A"), QStringLiteral("B")}
-                                          << QStringList{limite, mancano};
+                                          << QStringList{limite};
     }
 
     void immaginiMancantiEOverflow()
@@ -146,7 +149,7 @@ private slots:
                  (QStringList{QStringLiteral("Salvare le modifiche apportate alla scheda?||domanda"),
                               QStringLiteral("File non riconosciuto oppure corrotto.|Errore caricamento scheda|critico")}));
         QCOMPARE(banco.stato.PercorsoScheda, buona);
-        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("Buona"));
+        QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("buona"));
         QCOMPARE(Parole(*banco.form), QStringList{QStringLiteral("SOLE")});
         QVERIFY(banco.stato.SchedaModificata);
     }

@@ -81,7 +81,7 @@ private slots:
         QTest::keyClick(finestra, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Parole(form), (QStringList{QStringLiteral("GATTO"), QStringLiteral("CAGNOLINO"), QStringLiteral("ORSO BRUNO")}));
         QCOMPARE(Immagini(form), immagini);
-        QCOMPARE(form.PicDes->Testo(), QStringLiteral("Animali"));
+        QCOMPARE(form.PicDes->Testo(), QStringLiteral("animali"));
         QVERIFY(!banco.stato.SchedaModificata);
     }
 

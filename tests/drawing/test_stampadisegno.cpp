@@ -90,7 +90,7 @@ void VerificaPagina(const Foglio &foglio)
     QVERIFY2(inchiostro.bottom() < ImpaginazioneStampa::AltoTitolo + 5, qPrintable(QString::number(inchiostro.bottom())));
     QVERIFY(inchiostro.height() > 2.5); // 12 points is 4.2 mm from ascent to descent
     QVERIFY2(qAbs(inchiostro.center().x() - foglio.area.width() / 2) < 1, qPrintable(QString::number(inchiostro.center().x())));
-    QVERIFY(inchiostro.width() > 15 && inchiostro.width() < 40); // "Gatto Nero"
+    QVERIFY(inchiostro.width() > 15 && inchiostro.width() < 40); // "Gatto nero"
 
     const QRectF d = attesa->disegno;
     const struct {
@@ -220,11 +220,11 @@ void TestStampaDisegno::senzaStampante_data()
     QTest::addColumn<QString>("scritto"); // "" when nothing is written
     QTest::addColumn<QString>("offerta");
     QTest::newRow("no") << Base << Percorso << QStringList{} << Risposta::No << "" << OffertaPdf;
-    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Gatto Nero.pdf" << OffertaPdf;
-    QTest::newRow("accanto al precedente") << Base << Percorso << QStringList{"Gatto Nero.pdf"} << Risposta::Si
-                                           << "Gatto Nero (2).pdf" << OffertaPdf;
-    QTest::newRow("accanto a due") << Base << Percorso << QStringList{"Gatto Nero.pdf", "Gatto Nero (2).pdf"}
-                                   << Risposta::Si << "Gatto Nero (3).pdf" << OffertaPdf;
+    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Gatto nero.pdf" << OffertaPdf;
+    QTest::newRow("accanto al precedente") << Base << Percorso << QStringList{"Gatto nero.pdf"} << Risposta::Si
+                                           << "Gatto nero (2).pdf" << OffertaPdf;
+    QTest::newRow("accanto a due") << Base << Percorso << QStringList{"Gatto nero.pdf", "Gatto nero (2).pdf"}
+                                   << Risposta::Si << "Gatto nero (3).pdf" << OffertaPdf;
     QTest::newRow("senza nome") << Base << "" << QStringList{} << Risposta::Si << "Disegno.pdf" << OffertaPdf;
     QTest::newRow("più grande di un A4") << QSize(800, 900) << Percorso << QStringList{"Disegno.png"} << Risposta::Si
                                          << "Disegno (2).png" << OffertaImmagine;
@@ -292,7 +292,7 @@ void TestStampaDisegno::pdfNonScritto()
     FakePiattaforma piattaforma;
     piattaforma.risposte << Risposta::Si << Risposta::Ok << Risposta::Si;
     StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, lavoro.filePath(QStringLiteral("Immagini"))});
-    QVERIFY(QFileInfo::exists(lavoro.filePath(QStringLiteral("Immagini/Gatto Nero.pdf"))));
+    QVERIFY(QFileInfo::exists(lavoro.filePath(QStringLiteral("Immagini/Gatto nero.pdf"))));
     StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, file + QStringLiteral("/Immagini")});
     QCOMPARE(piattaforma.Messaggi().size(), 4);
     QCOMPARE(piattaforma.Messaggi().last(), "Non trovo una cartella dove salvare il disegno:\n"
@@ -311,7 +311,7 @@ void TestStampaDisegno::paginaPdf()
     FakePiattaforma piattaforma;
     piattaforma.risposte << Risposta::Si;
     StampaDisegno(piattaforma, Disegno(), Base, Percorso, {lavoro.path()});
-    const QString pdf = QDir(lavoro.path()).filePath(QStringLiteral("Gatto Nero.pdf"));
+    const QString pdf = QDir(lavoro.path()).filePath(QStringLiteral("Gatto nero.pdf"));
     QVERIFY(QFile::exists(pdf));
 
     const int dpi = 150;

@@ -48,13 +48,13 @@ private slots:
         QTest::newRow("non decodificabile") << QStringList{"..\\Icone\\rotta.ico", "..\\Icone\\b.ico"} << 20
                                             << QStringList{"b"} << QStringList{Mancanti};
         QTest::newRow("esattamente il limite") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\b.ico", "..\\Icone\\c.ico"} << 3
-                                               << QStringList{"a", "b", "c"} << QStringList{Limite(3)};
+                                               << QStringList{"a", "b", "c"} << QStringList();
         QTest::newRow("oltre il limite") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\b.ico", "..\\Icone\\c.ico", "..\\Icone\\d.ico"} << 2
-                                         << QStringList{"a", "b"} << QStringList{Limite(2), Mancanti};
+                                         << QStringList{"a", "b"} << QStringList{Limite(2)};
         QTest::newRow("limite dopo una mancante") << QStringList{"..\\Icone\\manca.ico", "..\\Icone\\a.ico", "..\\Icone\\b.ico"} << 1
                                                   << QStringList{"a"} << QStringList{Limite(1), Mancanti};
         QTest::newRow("limite con la rotta") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\rotta.ico", "..\\Icone\\c.ico"} << 2
-                                             << QStringList{"a", "c"} << QStringList{Limite(2), Mancanti};
+                                             << QStringList{"a", "c"} << QStringList{Mancanti};
     }
 
     void Righe()

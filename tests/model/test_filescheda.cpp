@@ -26,6 +26,7 @@ LetturaScheda TreRighe()
     LetturaScheda scheda;
     scheda.testata.Testi = {QStringLiteral("tre righe"), QStringLiteral("Ciao bambini!#preparata per la classe prima"), {}, {}};
     scheda.testata.AltezzaRighe = 60;
+    scheda.testata.Colori.ColoreTitolo = 10070188; // the pale grey new cards had when it was made
     scheda.testata.ImmagineSfondo = QStringLiteral("/home/maestra/Disegni/fiore.bmp");
     scheda.testata.NumeroRighe = 3;
     scheda.testata.MaiuscoloScheda = -1;
