@@ -98,6 +98,7 @@ public:
     void PicDes_MouseUp(int pulsante);
     // False when the character is to be discarded.
     bool Text1_KeyPress(QChar carattere);
+    QString NelCasoDelleTessere(const QString &testo) const;
     void Text1_Invio();
     void PulisciParolaEditor();
 

@@ -138,6 +138,10 @@ void Form1::Check1_Click()
     stato.Testata.MaiuscoloScheda = stato.Maiuscolo ? -1 : 0;
     for (Tessera *tessera : P1)
         tessera->update();
+    for (Riga *riga : PicLine) {
+        riga->maiuscolo = stato.Maiuscolo;
+        riga->update();
+    }
     PicScheda->setFocus();
 }
 

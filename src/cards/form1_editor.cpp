@@ -1,4 +1,5 @@
 #include "app/piattaforma.h"
+#include "app/testo1252.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/riga.h"
@@ -14,6 +15,15 @@ EditorParola *Form1::Editor()
         Text1->filtro = [this](QChar c) { return Text1_KeyPress(c); };
         connect(Text1, &EditorParola::Invio, this, &Form1::Text1_Invio);
         connect(Text1, &EditorParola::RilasciatoDestro, this, &Form1::PulisciParolaEditor);
+        // With small tiles a word shows small, whatever the keyboard types; it is kept in capitals.
+        connect(Text1, &QLineEdit::textEdited, this, [this](const QString &testo) {
+            const QString mostrato = NelCasoDelleTessere(testo);
+            if (Text1->riga >= 0 && mostrato != testo) {
+                const int cursore = Text1->cursorPosition();
+                Text1->setText(mostrato);
+                Text1->setCursorPosition(cursore);
+            }
+        });
     }
     return Text1;
 }
@@ -34,7 +44,7 @@ void Form1::SpostaTxt(int k)
     Text1->setFont(carattereParole);
     Text1->setGeometry(testo.left - 2, testo.top, testo.right - testo.left, testo.bottom - 2);
     Text1->riga = k;
-    Text1->Apri(PicLine[k]->parola);
+    Text1->Apri(NelCasoDelleTessere(PicLine[k]->parola));
 }
 
 void Form1::PicDes_MouseUp(int pulsante)
@@ -48,6 +58,12 @@ void Form1::PicDes_MouseUp(int pulsante)
     Text1->setGeometry(RettTitolo.AQRect());
     Text1->riga = -1;
     Text1->Apri(stato.Testata.Testi[0]);
+}
+
+QString Form1::NelCasoDelleTessere(const QString &testo) const
+{
+    // Words are kept in capitals: with capital tiles they show as they are.
+    return stato.Maiuscolo ? testo : Minuscole1252(testo);
 }
 
 bool Form1::Text1_KeyPress(QChar carattere)

@@ -37,9 +37,9 @@ void Form1::AggiornaLayout()
     aspettoTessere.luce = VariaColore(testata.Colori.ColoreSfondo, 60);
     aspettoTessere.ombra = VariaColore(testata.Colori.ColoreSfondo, -60);
     aspettoTessere.carattere = testata.Colori.ColoreCarattere;
-    stato.Maiuscolo = testata.MaiuscoloScheda != 0;
+    stato.Maiuscolo = testata.MaiuscoloScheda != 0 && !stato.Minuscole;
     aspettoTessere.maiuscolo = stato.Maiuscolo;
-    Check1->setChecked(testata.MaiuscoloScheda == 0);
+    Check1->setChecked(!stato.Maiuscolo);
     NascondiEditor();
     const SfumatureRiga sfumature = Sfumature(testata.Colori.SfondoRighe);
     SfumaturaAlta = sfumature.alta;
@@ -84,6 +84,7 @@ void Form1::PicLine_Paint(int k)
         DipingiRiga(pittore, geometria, alta, bassa, colori.SfondoRighe, colori.SfondoImmagini, tavolozza);
     };
     riga->areaParola = Geometria.RettTesto.AQRect();
+    riga->maiuscolo = stato.Maiuscolo;
     riga->update();
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/modificatori.h"
+#include "app/testo1252.h"
 
 void DipingiCornice(QPainter &pittore, const QRect &riga)
 {
@@ -41,7 +42,7 @@ void Riga::paintEvent(QPaintEvent *)
         sfondo(pittore);
     if (parolaVisibile && !parola.isEmpty()) {
         pittore.setPen(QColor(0x60, 0x60, 0x60));
-        pittore.drawText(areaParola, Qt::AlignCenter, parola);
+        pittore.drawText(areaParola, Qt::AlignCenter, maiuscolo ? parola : Minuscole1252(parola));
     }
     if (corrente)
         DipingiCornice(pittore, rect());

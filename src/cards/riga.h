@@ -21,6 +21,8 @@ public:
     std::function<void(QPainter &)> sfondo;
     // In project mode the adult sees the word in its area; in play the child must find it.
     bool parolaVisibile = false;
+    // The word is kept in capitals and shown in the tiles' case.
+    bool maiuscolo = true;
     QRect areaParola;
 
 signals:

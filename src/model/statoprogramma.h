@@ -31,6 +31,7 @@ struct StatoProgramma {
     qint32 ContaAvvii = 0;
     int ModoProgetto = 0; // 1 = project mode
     bool Maiuscolo = true;
+    bool Minuscole = false; // the school has moved on to small letters: every card shows them
     bool AnimaTessere = true;
     bool SuoniAttivi = true;
     bool Voce = true; // a completed word is said aloud

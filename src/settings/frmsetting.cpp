@@ -87,6 +87,7 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     CreaPagina2();
     CreaPagina3();
     CreaPagina4();
+    ColoriNormali();
 
     Command1 = Pulsante(this, QStringLiteral("A&nnulla"), QRect(21, 302, 71, 24), "Command1");
     Command2 = Pulsante(this, QStringLiteral("&Applica"), QRect(100, 302, 72, 23), "Command2");
@@ -100,7 +101,7 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     vTab->Init(PicTab->Immagine(), NumeroPagine, 1);
     CambiaPagina();
     // The check boxes blend with the shaded panel behind them.
-    for (QCheckBox *casella : {Check1, Check2, Check3})
+    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole})
         ColoraSfondo(casella, casella->backgroundRole(), PicTab->Immagine().pixelColor((QPointF(5, casella->y()) * devicePixelRatioF()).toPoint()));
 
     connect(PicTab, &RiquadroSchede::Premuto, this, [this](QPoint punto) {
@@ -136,6 +137,10 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     connect(TxtIntro, &QPlainTextEdit::textChanged, this, [this] {
         LimitaCommento();
         valori.ImpostaCommento(TxtIntro->toPlainText());
+        AggiornaPulsanti();
+    });
+    connect(ChkMinuscole, &QCheckBox::toggled, this, [this](bool minuscole) {
+        valori.ImpostaMinuscole(minuscole);
         AggiornaPulsanti();
     });
     connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] {
@@ -274,7 +279,6 @@ void frmSetting::CreaPagina1()
     Text1->setRange(AltezzaRigheMinima, AltezzaRigheMassima);
     Text1->setValue(testata.AltezzaRighe);
     Text1->setToolTip(QStringLiteral("Altezza righe Pixel"));
-    ColoriNormali();
     LinkCarattere->setEnabled(!Check2->isChecked());
 }
 
@@ -322,6 +326,13 @@ void frmSetting::CreaPagina4()
                                                    "Il nuovo zoom vale dal prossimo avvio."),
                                     {20, 80}, 4);
     spiegazione->setObjectName(QStringLiteral("LblZoom"));
+
+    ChkMinuscole = SullaPagina(Casella(QStringLiteral("Lettere &minuscole"), QRect(16, 140, 200, 19), false), 4,
+                               "ChkMinuscole");
+    ChkMinuscole->setChecked(valori.MinuscoleLavoro());
+    Etichetta(QStringLiteral("Tessere e parole in stampato minuscolo,\n"
+                             "in tutte le schede."),
+              {20, 164}, 4);
 }
 
 void frmSetting::MostraPagina(int pagina)
@@ -361,7 +372,7 @@ void frmSetting::ColoriNormali()
 {
     for (const Collegamento &c : collegamenti)
         ColoraTesto(c.etichetta, Nero);
-    for (QCheckBox *casella : {Check1, Check2, Check3})
+    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole})
         ColoraTesto(casella, Nero);
     ColoraTesto(LinkTitolo, AQColor(valori.ColoriLavoro().ColoreTitolo));
 }
@@ -376,11 +387,12 @@ void frmSetting::Command1_Click()
 {
     valori.Annulla();
     {
-        const QSignalBlocker b1(Text1), b2(Check2), b3(Check1), b4(Check3), b5(TxtIntro);
+        const QSignalBlocker b1(Text1), b2(Check2), b3(Check1), b4(Check3), b5(TxtIntro), b6(ChkMinuscole);
         Text1->setValue(valori.AltezzaLavoro());
         Check2->setChecked(valori.Casuale());
         Check1->setChecked(stato.ImmaginiProporzionate);
         Check3->setChecked(stato.Testata.AnimaApertura);
+        ChkMinuscole->setChecked(valori.MinuscoleLavoro());
         TxtIntro->setPlainText(valori.CommentoLavoro());
         commentoValido = TxtIntro->toPlainText();
     }

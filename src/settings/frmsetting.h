@@ -68,7 +68,7 @@ private:
 
     RiquadroSchede *PicTab;
     Tela *P1 = nullptr, *Pic = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *ChkMinuscole = nullptr;
     QLabel *LinkCarattere = nullptr, *LinkTitolo = nullptr, *LblContrasto = nullptr;
     QSpinBox *Text1 = nullptr, *Text2 = nullptr;
     QPlainTextEdit *TxtIntro = nullptr;

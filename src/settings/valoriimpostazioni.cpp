@@ -47,6 +47,7 @@ ValoriImpostazioni::ValoriImpostazioni(StatoProgramma &stato, Piattaforma &piatt
     , commentoLavoro(stato.Testata.Testi[1])
     , livelliLavoro(stato.LivelliUndo)
     , zoomLavoro(stato.Zoom)
+    , minuscoleLavoro(stato.Minuscole)
     , trasparenteLavoro(stato.ColoreTrasparente)
     , sfondoBmpLavoro(stato.SfondoBmp)
 {
@@ -105,6 +106,12 @@ void ValoriImpostazioni::ImpostaCasuale(bool casuale)
 void ValoriImpostazioni::ImpostaZoom(int zoom)
 {
     zoomLavoro = Zoom::Valido(zoom);
+    Modificato();
+}
+
+void ValoriImpostazioni::ImpostaMinuscole(bool minuscole)
+{
+    minuscoleLavoro = minuscole;
     Modificato();
 }
 
@@ -178,6 +185,8 @@ void ValoriImpostazioni::Applica()
     testata.Colori = coloriLavoro;
     testata.AltezzaRighe = altezzaLavoro;
     testata.Testi[1] = commentoLavoro;
+    // The layout below shows the letters in the case chosen.
+    stato.Minuscole = minuscoleLavoro;
     // Whatever the card file stores and this changes must not be lost without a question.
     AggiornaModificata();
     scheda.NewRect();

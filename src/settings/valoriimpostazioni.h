@@ -26,6 +26,7 @@ public:
     int AltezzaLavoro() const { return altezzaLavoro; }
     int LivelliLavoro() const { return livelliLavoro; }
     int ZoomLavoro() const { return zoomLavoro; }
+    bool MinuscoleLavoro() const { return minuscoleLavoro; }
     Colore TrasparenteLavoro() const { return trasparenteLavoro; }
     Colore SfondoBmpLavoro() const { return sfondoBmpLavoro; }
     const QString &CommentoLavoro() const { return commentoLavoro; }
@@ -54,6 +55,7 @@ public:
     void ImpostaCommento(const QString &commento);
     // A percentage from 100 to 300 or automatic; it takes effect at the program's next start.
     void ImpostaZoom(int zoom);
+    void ImpostaMinuscole(bool minuscole);
 
     // The lines, numbered from 1, whose words no longer fit beside the picture at the working
     // line height.
@@ -87,6 +89,7 @@ private:
     QString commentoIniziale, commentoLavoro;
     int livelliLavoro;
     int zoomLavoro;
+    bool minuscoleLavoro;
     Colore trasparenteLavoro, sfondoBmpLavoro;
     bool applicaAbilitato = false, annullaAbilitato = false;
 };

@@ -8,9 +8,11 @@
 
 #include "app/ritmoanimazioni.h"
 #include "cards/areascheda.h"
+#include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "model/lettorescheda.h"
 #include "model/salvataggioscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
@@ -434,6 +436,45 @@ private slots:
         QVERIFY(banco.piattaforma.dialoghiFile.first().filtri.first().maschere.contains(QStringLiteral("*.png")));
         form.Image1_MouseUp(7, Qt::LeftButton, 0);
         QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
+    }
+
+    // The program's small letters: a card stored in capitals shows small tiles, words and word
+    // editor, takes typing in either case, accents included, and is saved as it was.
+    void minuscoleDelProgramma()
+    {
+        BancoForm1 banco;
+        banco.ScriviIni("[PATH]\r\nCount=4\r\n[SETTING]\r\nMinuscole=1\r\n");
+        banco.form->Form_Load({});
+        QVERIFY(QTest::qWaitForWindowExposed(banco.form.get()));
+        Form1 &form = *banco.form;
+        const QString percorso = Scheda(banco, {QStringLiteral("PERCHÉ"), QStringLiteral("CITTÀ")});
+        QVERIFY(form.SchedaCarica(percorso));
+        QVERIFY(!banco.stato.Maiuscolo);
+        QVERIFY(form.Check1->isChecked());
+        QStringList lettere;
+        for (const Tessera *tessera : form.P1)
+            lettere.append(tessera->lettera);
+        lettere.sort();
+        QCOMPARE(lettere.join(QString()), QStringLiteral("ccehiprttàé"));
+
+        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!form.PicLine[0]->maiuscolo);
+        form.SpostaTxt(1);
+        QCOMPARE(form.Text1->text(), QStringLiteral("città"));
+        QTest::keyClicks(form.Text1, QStringLiteral("CaSÈ"));
+        QCOMPARE(form.Text1->text(), QStringLiteral("casè"));
+        QTest::keyClick(form.Text1, Qt::Key_Return);
+        QCOMPARE(form.PicLine[1]->parola, QStringLiteral("CASÈ"));
+        QVERIFY(form.SchedaSalva(percorso, false));
+        QCOMPARE(LettoreScheda(percorso).Leggi().righe.Parole, (QStringList{QStringLiteral("PERCHÉ"), QStringLiteral("CASÈ")}));
+
+        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        for (QChar c : QStringLiteral("PeRcHÉ"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.PicLine[0]->isHidden());
+        for (QChar c : QStringLiteral("cAsè"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.Completata());
     }
 
     // A random letter colour belongs to its tile: painting the tiles again keeps it.

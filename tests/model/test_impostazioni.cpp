@@ -24,6 +24,7 @@ StatoProgramma StatoDiverso()
     stato.SfondoBmp = 2;
     stato.LivelliUndo = 3;
     stato.Zoom = 200;
+    stato.Minuscole = true;
     return stato;
 }
 } // namespace
@@ -91,6 +92,7 @@ private slots:
         QCOMPARE(stato.ColoreTrasparente, RGB(85, 106, 142));
         QCOMPARE(stato.SfondoBmp, RGB(192, 192, 192));
         QCOMPARE(stato.LivelliUndo, 50);
+        QCOMPARE(stato.Minuscole, false);
         QVERIFY(!QFile::exists(PercorsoIni()));
     }
 
@@ -164,12 +166,33 @@ private slots:
         QTEST(LeggiZoom(ini), "zoom");
     }
 
+    void leggiMinuscole_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<bool>("minuscole");
+        QTest::newRow("missing: capitals") << QByteArray("[SETTING]\nVoce=0\n") << false;
+        QTest::newRow("1") << QByteArray("[SETTING]\nMinuscole=1\n") << true;
+        QTest::newRow("-1") << QByteArray("[SETTING]\nMinuscole=-1\n") << true;
+        QTest::newRow("0") << QByteArray("[SETTING]\nMinuscole=0\n") << false;
+        QTest::newRow("not a number keeps the earlier value") << QByteArray("[SETTING]\nMinuscole=si\n") << true;
+    }
+
+    void leggiMinuscole()
+    {
+        QFETCH(QByteArray, contenuto);
+        Prepara(contenuto);
+        WRini ini(cartella.path());
+        StatoProgramma stato = StatoDiverso();
+        LeggiImpostazioni(ini, stato);
+        QTEST(stato.Minuscole, "minuscole");
+    }
+
     void scriviFile()
     {
         WRini ini(cartella.path());
         const StatoProgramma stato;
         ScriviImpostazioni(ini, stato);
-        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\nZoom=-1\r\n\r\n"
+        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\nMinuscole=0\r\nZoom=-1\r\n\r\n"
                                          "[PATH]\r\nCount=1\r\n\r\n"
                                          "[EDITOR]\r\nTrasparente=9333333\r\nSfondoBMP=12632256\r\nLivelliUndo=50\r\n"));
     }
@@ -206,6 +229,7 @@ private slots:
         scritto.ColoreTrasparente = trasparente;
         scritto.SfondoBmp = trasparente ^ 0x123456;
         scritto.LivelliUndo = undo;
+        scritto.Minuscole = proporzionate;
         ScriviImpostazioni(ini, scritto);
 
         StatoProgramma letto = StatoDiverso();
@@ -213,6 +237,7 @@ private slots:
         QCOMPARE(letto.ImmaginiProporzionate, proporzionate);
         QCOMPARE(letto.MaxRighe, maxRighe);
         QCOMPARE(letto.Voce, !proporzionate);
+        QCOMPARE(letto.Minuscole, proporzionate);
         QTEST(int(letto.ContaAvvii), "contaRiletta");
         QCOMPARE(letto.ColoreTrasparente, trasparente);
         QCOMPARE(letto.SfondoBmp, trasparente ^ 0x123456);

@@ -14,7 +14,11 @@ public:
 
     QWidget *FinestraScheda() override { return &finestra; }
     void NewRect() override { rettangoli.append(stato.Testata); }
-    void AggiornaLayout() override { impaginazioni.append(stato.Testata); }
+    void AggiornaLayout() override
+    {
+        impaginazioni.append(stato.Testata);
+        minuscole.append(stato.Minuscole);
+    }
     QStringList ParoleRighe() const override { return parole; }
     int LarghezzaRiga() const override { return larghezzaRiga; }
     int LarghezzaTessera() const override { return larghezzaTessera; }
@@ -26,4 +30,6 @@ public:
     int larghezzaTessera = 35;
     // The header as it was at every call.
     QList<TestataScheda> rettangoli, impaginazioni;
+    // The letter case in force at every layout.
+    QList<bool> minuscole;
 };

@@ -349,6 +349,26 @@ private slots:
         QVERIFY(!b.stato.SchedaModificata);
     }
 
+    // Small letters apply with Applica, to the layout made then, and Annulla leaves them.
+    void minuscole()
+    {
+        Banco b;
+        b.dialogo->MostraPagina(4);
+        auto *casella = b.Controllo<QCheckBox>("ChkMinuscole");
+        QVERIFY(casella->isVisible() && !casella->isChecked());
+        casella->click();
+        QVERIFY(!b.stato.Minuscole);
+        QVERIFY(b.Controllo<QPushButton>("Command2")->isEnabled());
+        b.Clic("Command2");
+        QVERIFY(b.stato.Minuscole);
+        QCOMPARE(b.scheda.minuscole, QList<bool>{true});
+        QVERIFY(!b.stato.SchedaModificata);
+        b.Clic("Command1");
+        QVERIFY(casella->isChecked());
+        b.dialogo->MostraPagina(1);
+        QVERIFY(!casella->isVisible());
+    }
+
     // The transparent colour shows on its button and moves the grid colour before Applica.
     void pulsantiColoreIcone()
     {
