@@ -84,6 +84,13 @@ private slots:
             const QImage letta = lettore.read();
             QVERIFY2(!letta.isNull(), qPrintable(nome + u' ' + lettore.errorString()));
             QVERIFY2(letta.width() == letta.height(), qPrintable(nome));
+            // Nothing is cut by the frame: the outermost pixels are clear all round.
+            const QImage argb = letta.convertToFormat(QImage::Format_ARGB32);
+            const int ultimo = argb.width() - 1;
+            for (int i = 0; i <= ultimo; ++i)
+                for (const QPoint p : {QPoint(i, 0), QPoint(i, ultimo), QPoint(0, i), QPoint(ultimo, i)})
+                    QVERIFY2(qAlpha(argb.pixel(p)) == 0,
+                             qPrintable(QStringLiteral("%1 tocca il bordo in %2, %3").arg(nome).arg(p.x()).arg(p.y())));
         }
     }
 
