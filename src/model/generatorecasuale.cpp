@@ -15,6 +15,12 @@ void GeneratoreCasuale::Semina(quint32 seme)
     motore.seed(seme);
 }
 
+void GeneratoreCasuale::Fissa(quint32 seme)
+{
+    Semina(seme);
+    fisso = true;
+}
+
 void GeneratoreCasuale::Rimescola(quint32 valore)
 {
     // Skipping ahead by a clock-dependent count mixes the time in; reseeding the whole state
@@ -24,6 +30,8 @@ void GeneratoreCasuale::Rimescola(quint32 valore)
 
 void GeneratoreCasuale::SeminaDalloraio()
 {
+    if (fisso)
+        return;
     Rimescola(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay()));
 }
 

@@ -15,6 +15,9 @@ public:
 
     // Restarts the sequence: the same seed always gives the same numbers.
     void Semina(quint32 seme);
+    // Restarts the sequence and keeps the clock out of it from then on, so a whole run repeats
+    // itself: screenshots that must not change from one run to the next.
+    void Fissa(quint32 seme);
     void Rimescola(quint32 valore);
     // Mixes in the time of day in milliseconds.
     void SeminaDalloraio();
@@ -29,4 +32,5 @@ public:
 
 private:
     std::mt19937 motore;
+    bool fisso = false;
 };

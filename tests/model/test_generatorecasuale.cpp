@@ -12,6 +12,7 @@ private slots:
     void numeroCasualeNellIntervallo_data();
     void numeroCasualeNellIntervallo();
     void numeroCasualeCambiaAOgniChiamata();
+    void fissatoNonSenteLOrologio();
 };
 
 void TestGeneratoreCasuale::stessoSemeStessiNumeri()
@@ -89,6 +90,22 @@ void TestGeneratoreCasuale::numeroCasualeCambiaAOgniChiamata()
     for (int i = 0; i < 20; ++i)
         colori.insert(static_cast<qint32>(generatore.NumeroCasuale(0, 16777215)));
     QCOMPARE(colori.size(), 20);
+}
+
+// A fixed generator repeats its numbers whatever the time of the calls.
+void TestGeneratoreCasuale::fissatoNonSenteLOrologio()
+{
+    const auto sequenza = [](int attesa) {
+        GeneratoreCasuale generatore(5);
+        generatore.Fissa(11);
+        QList<float> numeri;
+        for (int i = 0; i < 20; ++i) {
+            QTest::qSleep(attesa);
+            numeri.append(generatore.NumeroCasuale(0, 1000));
+        }
+        return numeri;
+    };
+    QCOMPARE(sequenza(0), sequenza(3));
 }
 
 QTEST_GUILESS_MAIN(TestGeneratoreCasuale)

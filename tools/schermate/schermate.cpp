@@ -27,6 +27,7 @@
 #include "drawing/superficiedisegno.h"
 #include "iconeditor/frmedit.h"
 #include "model/cartelle.h"
+#include "model/generatorecasuale.h"
 #include "model/statoprogramma.h"
 #include "settings/frmsetting.h"
 #include "support/fakepiattaforma.h"
@@ -267,6 +268,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "schermata sconosciuta: %s\n", qPrintable(nome));
             return 2;
         }
+        // The same tiles, colours and page on every run.
+        GeneratoreCasuale::Programma().Fissa(1);
         Banco banco;
         QWidget *finestra = schermata->second.prepara(banco);
         // Lets the last repaints reach the screen before it is read.
