@@ -44,7 +44,7 @@ void Form1::Form_Load(const QStringList &argomenti)
     AppiattisciPulsanti();
 
     LeggiImpostazioni(ini, stato);
-    stato.Maiuscolo = true;
+    stato.Maiuscolo = !stato.Minuscole;
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;
 

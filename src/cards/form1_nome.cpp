@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/piattaforma.h"
+#include "app/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
@@ -45,7 +46,7 @@ void Form1::AutoFill(const QString &nome)
             LblName.push_back(etichetta);
         }
         QLabel *etichetta = LblName.back();
-        etichetta->setText(nome.mid(i, 1));
+        etichetta->setText(stato.Minuscole ? Minuscole1252(nome.mid(i, 1)) : nome.mid(i, 1));
         etichetta->adjustSize();
         const QLabel *precedente = i > 0 ? LblName[i - 1] : nullptr;
         etichetta->move(precedente ? precedente->x() + precedente->width() : PicScheda->x(),

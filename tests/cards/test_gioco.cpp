@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/ritmoanimazioni.h"
+#include "app/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
@@ -475,6 +476,18 @@ private slots:
         for (QChar c : QStringLiteral("cAsè"))
             Digita(form.PicScheda, c);
         QVERIFY(form.Completata());
+
+        // The card made from a child's name, too, and the name under it.
+        for (const char *nome : {"gatto.png", "orso.png", "cane.png"})
+            banco.Immagine(QString::fromLatin1(nome));
+        form.AutoFill(QStringLiteral("UGO"));
+        QString delNome, nome;
+        for (const Tessera *tessera : form.P1)
+            delNome += tessera->lettera;
+        QVERIFY2(delNome.size() > 6 && delNome == Minuscole1252(delNome), qPrintable(delNome));
+        for (const QLabel *etichetta : form.LblName)
+            nome += etichetta->text();
+        QCOMPARE(nome, QStringLiteral("ugo"));
     }
 
     // A random letter colour belongs to its tile: painting the tiles again keeps it.
