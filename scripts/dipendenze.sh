@@ -4,7 +4,7 @@
 # it installed (scripts/prova_pacchetto.sh).
 set -euo pipefail
 
-pacchetti=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
+pacchetti=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libzip-dev
            qt6-translations-l10n fonts-liberation2)
 case "${1:-build}" in
     test) pacchetti+=(xvfb xauth x11-apps x11-utils openbox xdotool imagemagick poppler-utils sox
