@@ -1,7 +1,10 @@
-// velumbo-scheda: shows a card file as JSON and builds a card file from JSON.
+// velumbo-scheda: shows a card file as JSON, builds a card file from JSON, and makes and opens
+// card packages.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
@@ -11,17 +14,28 @@
 #include "model/errorifile.h"
 #include "model/lettorescheda.h"
 #include "model/scrittorescheda.h"
+#include "pacchetto/pacchettoscheda.h"
 
 namespace {
 const char Uso[] =
     "Uso:\n"
     "  velumbo-scheda mostra SCHEDA.crd             stampa la scheda in JSON\n"
     "  velumbo-scheda crea SCHEDA.json SCHEDA.crd   crea la scheda dal JSON\n"
+    "  velumbo-scheda pacchetto SCHEDA.crd USCITA.crdz\n"
+    "                                               mette la scheda, le sue immagini e il suo\n"
+    "                                               disegno in un pacchetto\n"
+    "  velumbo-scheda apri-pacchetto PACCHETTO.crdz CARTELLA\n"
+    "                                               apre il pacchetto nella CARTELLA, disposta\n"
+    "                                               come la cartella di Velumbo (Schede, Icone,\n"
+    "                                               Disegni)\n"
     "\n"
     "Il JSON ha i campi della testata (Firma, Versione, Testi, AnimaApertura, Colori,\n"
     "AltezzaRighe, ImmagineSfondo, NumeroRighe, MaiuscoloScheda) e delle righe\n"
     "(Immagini, Parole). I campi assenti prendono i valori di una scheda nuova;\n"
-    "NumeroRighe è sempre il numero di elementi di Immagini e Parole.\n";
+    "NumeroRighe è sempre il numero di elementi di Immagini e Parole.\n"
+    "\n"
+    "Una scheda trova le sue immagini rispetto alla cartella sopra la sua\n"
+    "(..\\Icone\\gatto.png per una scheda in Schede).\n";
 
 int Errore(const QString &descrizione)
 {
@@ -59,6 +73,27 @@ int Crea(const QString &percorsoJson, const QString &percorsoScheda)
         return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(percorsoScheda, errore));
     return 0;
 }
+int Pacchetto(const QString &percorsoScheda, const QString &uscita)
+{
+    // A card in F/Schede names its pictures from F.
+    const QString base = QFileInfo(percorsoScheda).absoluteDir().absoluteFilePath(QStringLiteral(".."));
+    const QStringList mancanti = ImmaginiMancanti(percorsoScheda, base);
+    if (!mancanti.isEmpty())
+        std::fprintf(stderr, "velumbo-scheda: il pacchetto sarà senza %s\n", qUtf8Printable(mancanti.join(QStringLiteral(", "))));
+    const QString errore = CreaPacchetto(percorsoScheda, base, uscita);
+    if (!errore.isEmpty())
+        return Errore(QStringLiteral("impossibile creare «%1»: %2").arg(uscita, errore));
+    return 0;
+}
+
+int Apri(const QString &pacchetto, const QString &cartella)
+{
+    const PacchettoAperto aperto = ApriPacchetto(pacchetto, cartella);
+    if (!aperto.errore.isEmpty())
+        return Errore(aperto.errore);
+    std::printf("%s\n", qUtf8Printable(QDir::toNativeSeparators(aperto.scheda)));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +108,10 @@ int main(int argc, char *argv[])
         return Mostra(argomenti[1]);
     if (argomenti.size() == 3 && argomenti[0] == u"crea")
         return Crea(argomenti[1], argomenti[2]);
+    if (argomenti.size() == 3 && argomenti[0] == u"pacchetto")
+        return Pacchetto(argomenti[1], argomenti[2]);
+    if (argomenti.size() == 3 && argomenti[0] == u"apri-pacchetto")
+        return Apri(argomenti[1], argomenti[2]);
     if (!argomenti.isEmpty())
         Errore(QStringLiteral("comando non riconosciuto: %1").arg(argomenti.join(u' ')));
     std::fputs(Uso, stderr);

@@ -300,6 +300,7 @@ PacchettoAperto ApriPacchetto(const QString &pacchetto, const QString &cartellaB
 
     // Everything is written first into a folder of its own beside, then moved into place: a
     // failure leaves nothing half written.
+    QDir().mkpath(cartellaBase);
     QTemporaryDir provvisoria(base.filePath(QStringLiteral(".pacchetto-XXXXXX")));
     const QString impossibile = QStringLiteral("Impossibile aprire il pacchetto: la cartella %1 non è scrivibile.");
     if (!provvisoria.isValid())

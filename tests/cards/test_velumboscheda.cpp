@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include "support/contenutofile.h"
 
 #include "model/lettorescheda.h"
+#include "model/percorsiimmagine.h"
 
 namespace {
 const QString Json = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.json");
@@ -136,6 +138,31 @@ private slots:
         QVERIFY2(esito.errori.contains(errore), qPrintable(esito.errori));
         QCOMPARE(esito.uscita, QByteArray());
         QVERIFY(!QFile::exists(scheda));
+    }
+
+    // A sample card packed and opened into a new folder: the card prints its path, its pictures
+    // follow it; a picture given as a package is refused in one line, with code 1.
+    void PacchettoEApertura()
+    {
+        const QString pacchetto = cartella.filePath(QStringLiteral("mare.crdz"));
+        const Esito fatto = Esegui({QStringLiteral("pacchetto"), QStringLiteral(VELUMBO_DATI "/Schede/Il mare.crd"), pacchetto});
+        QCOMPARE(fatto.codice, 0);
+        QCOMPARE(fatto.errori, QString());
+        const QString base = cartella.filePath(QStringLiteral("altra base"));
+        const Esito aperto = Esegui({QStringLiteral("apri-pacchetto"), pacchetto, base});
+        QCOMPARE(aperto.codice, 0);
+        const QString scheda = QString::fromUtf8(aperto.uscita).trimmed();
+        QCOMPARE(QDir::fromNativeSeparators(scheda), base + QStringLiteral("/Schede/Il mare.crd"));
+        const LetturaScheda lettura = LettoreScheda(scheda).Leggi();
+        QCOMPARE(lettura.righe.Parole.size(), 6);
+        for (const QString &immagine : lettura.righe.Immagini)
+            QVERIFY2(QFile::exists(ImmagineLetta(immagine, base)), qPrintable(immagine));
+
+        const Esito rifiutato =
+            Esegui({QStringLiteral("apri-pacchetto"), QStringLiteral(VELUMBO_DATI "/Icone/gatto.png"), base});
+        QCOMPARE(rifiutato.codice, 1);
+        QCOMPARE(rifiutato.errori, QStringLiteral("velumbo-scheda: Pacchetto non valido: non è un pacchetto di schede.\n"));
+        QCOMPARE(rifiutato.uscita, QByteArray());
     }
 
     void Aiuto()
