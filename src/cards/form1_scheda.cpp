@@ -10,6 +10,7 @@
 #include "app/puntatoreattesa.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
+#include "cards/condivisionescheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
@@ -93,12 +94,14 @@ bool Form1::SchedaCarica(QString percorso)
     if (percorso.isEmpty()) {
         RichiestaFile richiesta;
         richiesta.Titolo = QStringLiteral("Cerca nuove schede");
-        richiesta.Filtro = QStringLiteral("Schede      (*.crd)|*.crd|Tutti i file   *.*|*.*");
+        richiesta.Filtro = QStringLiteral("Schede      (*.crd, *.crdz)|*.crd;*.crdz|Tutti i file   *.*|*.*");
         richiesta.Estensione = QStringLiteral("crd");
         richiesta.IndiceFiltro = 1;
         richiesta.Cartella = stato.CartellaSchede;
         percorso = FinestraFile(piattaforma, richiesta, 1);
     }
+    // A package comes into the base folder first, and its card opens from there.
+    percorso = SchedaDaAprire(percorso, stato.CartellaBase, piattaforma);
     if (percorso.isEmpty())
         return false;
 

@@ -3,7 +3,9 @@
 #include <QScreen>
 
 #include "app/glifi.h"
+#include "cards/condivisionescheda.h"
 #include "cards/form1.h"
+#include "cards/pontescheda.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
 
@@ -63,12 +65,15 @@ void Form1::Form_MouseUp(int pulsante, int, int x, int y)
     if (pulsante == Qt::RightButton) {
         if (stato.ModoProgetto != 1)
             return;
-        const int scelta =
-            MostraMenu(x, y, {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone...")});
+        const int scelta = MostraMenu(x, y,
+                                      {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone..."),
+                                       QStringLiteral("-"), QStringLiteral("Condividi scheda...")});
         if (scelta == 1 && lavagna->SfondoAggiungi() && !Ck2->isChecked())
             Ck2->click();
         else if (scelta == 3)
             AvviaIcone();
+        else if (scelta == 5)
+            CondividiScheda(stato, piattaforma, *ponte);
         return;
     }
     const QPoint p(x, y);

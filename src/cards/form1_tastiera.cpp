@@ -2,7 +2,9 @@
 
 #include "about/finestraguida.h"
 #include "app/piattaforma.h"
+#include "cards/condivisionescheda.h"
 #include "cards/form1.h"
+#include "cards/pontescheda.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
 
@@ -59,6 +61,10 @@ bool Form1::Form_KeyDown(int tasto, int modificatori)
 
 bool Form1::Form_KeyUp(int tasto, int modificatori)
 {
+    if (stato.ModoProgetto == 1 && modificatori == SoloCtrl + 1 && tasto == Qt::Key_S) {
+        CondividiScheda(stato, piattaforma, *ponte);
+        return true;
+    }
     if (stato.ModoProgetto == 1 && modificatori == SoloCtrl) {
         switch (tasto) {
         case Qt::Key_A:

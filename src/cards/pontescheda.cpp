@@ -62,3 +62,8 @@ void PonteScheda::ImpostaImmagine(int riga, const QString &percorso)
     if (form.CaricaImmagineRiga(riga, percorso) && QFileInfo(prima) != QFileInfo(percorso))
         stato.SchedaModificata = true;
 }
+
+bool PonteScheda::SalvaScheda()
+{
+    return form.SchedaSalva(QString(), false);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/condivisionescheda.h"
 #include "cards/pixelottoscheda.h"
 #include "drawing/schedaperdisegno.h"
 #include "settings/schedaperimpostazioni.h"
@@ -7,9 +8,12 @@
 class Form1;
 class SequenzaCasuale;
 
-// The card screen as the drawing board, the settings dialog and Pixelotto see it: what they may
-// ask of the main window, and nothing more.
-class PonteScheda : public SchedaPerDisegno, public SchedaPerImpostazioni, public RighePerPixelotto {
+// The card screen as the drawing board, the settings dialog, Pixelotto and sharing see it: what
+// they may ask of the main window, and nothing more.
+class PonteScheda : public SchedaPerDisegno,
+                    public SchedaPerImpostazioni,
+                    public RighePerPixelotto,
+                    public SchedaPerCondivisione {
 public:
     PonteScheda(Form1 &form, SequenzaCasuale &sequenza, StatoProgramma &stato);
 
@@ -29,6 +33,8 @@ public:
     int NumeroRighe() const override;
     QString PercorsoImmagine(int riga) const override;
     void ImpostaImmagine(int riga, const QString &percorso) override;
+
+    bool SalvaScheda() override;
 
 private:
     Form1 &form;
