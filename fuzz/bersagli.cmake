@@ -5,7 +5,7 @@
 # both replay the same inputs.
 get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-set(bersagliFuzz scheda ini wav wmf icona)
+set(bersagliFuzz scheda ini wav wmf icona pacchetto)
 
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
@@ -39,6 +39,17 @@ set(icona_timeout 3)
 # The program's library that holds a target's sources, for the replay in the normal build.
 set(icona_libreria velumbo_iconeditor)
 
+set(pacchetto_sorgenti
+    pacchetto/archiviozip.cpp pacchetto/pacchettoscheda.cpp
+    model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
+    model/testatascheda.cpp model/percorsiimmagine.cpp model/maschereimmagini.cpp
+    app/percorsi.cpp app/percorsolibero.cpp app/testo1252.cpp)
+set(pacchetto_corpus fuzz/corpus/pacchetto)
+set(pacchetto_secondi 30)
+set(pacchetto_libreria velumbo_pacchetto)
+# Read with libzip, found through pkg-config as the program's build finds it.
+set(pacchetto_zip ON)
+
 foreach(bersaglio ${bersagliFuzz})
     list(TRANSFORM ${bersaglio}_sorgenti PREPEND ${radiceVelumbo}/src/)
     list(TRANSFORM ${bersaglio}_corpus PREPEND ${radiceVelumbo}/)
@@ -50,6 +61,11 @@ function(velumbo_fuzz eseguibile bersaglio)
     add_executable(${eseguibile} ${radiceVelumbo}/fuzz/fuzz_${bersaglio}.cpp ${${bersaglio}_sorgenti} ${ARGN})
     target_include_directories(${eseguibile} PRIVATE ${radiceVelumbo}/src)
     # The sample content, where the sample cards' pictures are found.
-    target_compile_definitions(${eseguibile} PRIVATE VELUMBO_DATI="${radiceVelumbo}/data")
+    target_compile_definitions(${eseguibile} PRIVATE VELUMBO_DATI="${radiceVelumbo}/data" VELUMBO_VERSIONE="fuzz")
     target_link_libraries(${eseguibile} PRIVATE Qt6::Core Qt6::Gui)
+    if(${bersaglio}_zip)
+        find_package(PkgConfig REQUIRED)
+        pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+        target_link_libraries(${eseguibile} PRIVATE PkgConfig::LIBZIP)
+    endif()
 endfunction()

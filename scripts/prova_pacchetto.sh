@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, validates its desktop files, installs it with apt and checks the
-# installed program as a user would meet it: the card tool, the card file type, and the program
-# starting under a virtual X screen with a fresh home, with and without a card to open. The
+# installed program as a user would meet it: the card tool, the card file and package types, and
+# the program starting under a virtual X screen with a fresh home, with and without a card or a
+# package to open. The
 # package is removed at the end, whatever happened. Run as root or as a user who may use sudo.
 #
 #   scripts/prova_pacchetto.sh [BUILD_FOLDER]    the build to package, as scripts/pacchetto.sh takes it
@@ -22,7 +23,7 @@ desktop-file-validate packaging/it.velumbo.Velumbo.desktop || fallisci "voce del
 appstreamcli validate --no-net packaging/it.velumbo.Velumbo.metainfo.xml || fallisci "metainfo non valido"
 
 dipende="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+for p in libqt6gui6 libqt6widgets6 libqt6multimedia6 libzip4; do
     grep -qw "$p" <<<"$dipende" || fallisci "Depends senza $p: $dipende"
 done
 grep -qw espeak-ng <<<"$(dpkg-deb -f "$deb" Recommends)" || fallisci "Recommends senza espeak-ng"
@@ -52,15 +53,25 @@ velumbo-scheda mostra "$campione" >"$lavoro/Animali.json" || fallisci "velumbo-s
 grep -q '"Animali"' "$lavoro/Animali.json" || fallisci "il JSON della scheda non ha il titolo"
 velumbo-scheda crea "$lavoro/Animali.json" "$lavoro/Animali.crd" || fallisci "velumbo-scheda crea non riesce"
 cmp -s "$campione" "$lavoro/Animali.crd" || fallisci "la scheda rifatta dal JSON è diversa"
+# It packs a sample card with its pictures, and opens the package into a folder of its own.
+velumbo-scheda pacchetto "$campione" "$lavoro/Animali.crdz" || fallisci "velumbo-scheda pacchetto non riesce"
+velumbo-scheda apri-pacchetto "$lavoro/Animali.crdz" "$lavoro/base" >/dev/null || fallisci "velumbo-scheda apri-pacchetto non riesce"
+[ -f "$lavoro/base/Schede/Animali.crd" ] && [ -f "$lavoro/base/Icone/Animali/gatto.png" ] \
+    || fallisci "il pacchetto aperto non ha la scheda e le sue immagini"
 passo "velumbo-scheda: ok"
 
 # The card type is known by name and by content, with Velumbo as its program.
 grep -qx 'application/x-velumbo-scheda:\*\.crd' <(cut -d: -f2,3 /usr/share/mime/globs2) \
     || fallisci "tipo MIME delle schede non registrato"
 grep -qa 'CRD' /usr/share/mime/magic || fallisci "firma delle schede assente dal database MIME"
+grep -qx 'application/x-velumbo-pacchetto:\*\.crdz' <(cut -d: -f2,3 /usr/share/mime/globs2) \
+    || fallisci "tipo MIME dei pacchetti non registrato"
+grep -qa 'manifest.json' /usr/share/mime/magic || fallisci "firma dei pacchetti assente dal database MIME"
+grep -q '^application/x-velumbo-pacchetto=.*it\.velumbo\.Velumbo\.desktop' /usr/share/applications/mimeinfo.cache \
+    || fallisci "Velumbo non apre i pacchetti dal file manager"
 grep -q '^application/x-velumbo-scheda=.*it\.velumbo\.Velumbo\.desktop' /usr/share/applications/mimeinfo.cache \
     || fallisci "Velumbo non apre le schede dal file manager"
-for icona in apps/it.velumbo.Velumbo mimetypes/application-x-velumbo-scheda; do
+for icona in apps/it.velumbo.Velumbo mimetypes/application-x-velumbo-scheda mimetypes/application-x-velumbo-pacchetto; do
     [ -f "/usr/share/icons/hicolor/48x48/$icona.png" ] && [ -f "/usr/share/icons/hicolor/scalable/$icona.svg" ] \
         || fallisci "icona mancante: $icona"
 done
@@ -131,6 +142,15 @@ for _ in $(seq 50); do [ -n "$(altre_finestre)" ] && break; sleep 0.1; done
 [ -n "$(altre_finestre)" ] || fallisci "un file che non è una scheda non dà errore"
 chiudi
 passo "avvio con una scheda: ok"
+
+# A package on the command line, as a double click gives it: it opens quietly, unpacked into
+# the user's folder, its pictures in a folder named after the card.
+avvia "$lavoro/pacchetto.png" "$lavoro/Animali.crdz"
+finestre="$(altre_finestre)"
+[ -z "$finestre" ] || fallisci "con il pacchetto sulla riga di comando compare: $finestre"
+[ -f "$lavoro/casa/.local/share/Velumbo/Icone/Animali/gatto.png" ] || fallisci "il pacchetto non è stato aperto"
+chiudi
+passo "avvio con un pacchetto: ok"
 
 "${sudo[@]}" apt-get remove -y -q velumbo >/dev/null
 [ ! -e /usr/bin/velumbo ] || fallisci "il pacchetto non si rimuove"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Renders the desktop icons installed with the program — the program icon and the card file
-# icon — at the usual hicolor sizes into packaging/hicolor/, laid out as they are installed.
+# Renders the desktop icons installed with the program — the program icon, the card file icon
+# and the card package icon — at the usual hicolor sizes into packaging/hicolor/, laid out as they are installed.
 # The PNG files are committed, so building never needs a renderer; run this only after
-# changing tools/toolbar/velumbo*.svg or tools/toolbar/scheda*.svg.
+# changing tools/toolbar/velumbo*.svg, scheda*.svg or pacchetto*.svg.
 #
 #   tools/genera_icone_desktop.sh            render everything
 #   tools/genera_icone_desktop.sh FILE.png   also write a contact sheet of every size on white
@@ -17,7 +17,8 @@ hicolor="$radice/packaging/hicolor"
 
 LATI=(16 24 32 48 64 128 256)
 # drawing, hicolor context, installed name
-ICONE=("velumbo apps it.velumbo.Velumbo" "scheda mimetypes application-x-velumbo-scheda")
+ICONE=("velumbo apps it.velumbo.Velumbo" "scheda mimetypes application-x-velumbo-scheda"
+       "pacchetto mimetypes application-x-velumbo-pacchetto")
 
 # shellcheck source=tools/rendi_svg.sh
 source "$qui/rendi_svg.sh"
