@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(dialogo.cartella, banco.stato.CartellaSchede);
         QCOMPARE(dialogo.estensione, QStringLiteral("crd"));
         QCOMPARE(dialogo.indiceFiltro, 0);
-        QCOMPARE(dialogo.filtri.first().maschere, QStringList{QStringLiteral("*.crd")});
+        QCOMPARE(dialogo.filtri.first().maschere, (QStringList{QStringLiteral("*.crd"), QStringLiteral("*.crdz")}));
         QVERIFY(banco.stato.PercorsoScheda.isEmpty());
     }
 

@@ -201,8 +201,9 @@ private slots:
         if (dalMenu) {
             banco.piattaforma.vociMenu.enqueue(1);
             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, QPoint(600, 10));
-            QCOMPARE(banco.piattaforma.menu.last().size(), 3);
+            QCOMPARE(banco.piattaforma.menu.last().size(), 5);
             QCOMPARE(banco.piattaforma.menu.last().at(2).testo, QStringLiteral("Crea icone..."));
+            QCOMPARE(banco.piattaforma.menu.last().at(4).testo, QStringLiteral("Condividi scheda..."));
         } else {
             QTest::keyClick(form.windowHandle(), Qt::Key_D, Qt::ControlModifier);
         }
