@@ -3,7 +3,6 @@
 // base folder into a card that reads back.
 
 #include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "applicazionefuzz.h"
@@ -12,14 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {
-    static const QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("pacchetto.crdz"));
-    {
-        QFile file(percorso);
-        Verifica(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Verifica(file.write(reinterpret_cast<const char *>(dati), qint64(quanti)) == qint64(quanti));
-    }
-    const QTemporaryDir base(cartella.filePath(QStringLiteral("base-XXXXXX")));
+    const QString percorso = FileDellInput(dati, quanti, QStringLiteral("pacchetto.crdz"));
+    const QTemporaryDir base(QFileInfo(percorso).dir().filePath(QStringLiteral("base-XXXXXX")));
     const PacchettoAperto aperto = ApriPacchetto(percorso, base.path());
     QStringList scritti;
     QDirIterator giro(base.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,

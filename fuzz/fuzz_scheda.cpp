@@ -3,9 +3,7 @@
 // and the line limit. Any bytes must be either rejected with a description or give records
 // that encode and decode back to themselves, and a card that keeps to the line limit.
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "applicazionefuzz.h"
 #include "model/caricamentoscheda.h"
@@ -55,13 +53,7 @@ void VerificaRighe(const LetturaScheda &lettura)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {
-    static const QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("scheda.crd"));
-    {
-        QFile file(percorso);
-        Verifica(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Verifica(file.write(reinterpret_cast<const char *>(dati), qint64(quanti)) == qint64(quanti));
-    }
+    const QString percorso = FileDellInput(dati, quanti, QStringLiteral("scheda.crd"));
     const LetturaScheda lettura = LettoreScheda(percorso).Leggi();
     if (!lettura.errore.isEmpty())
         return 0;

@@ -144,18 +144,25 @@ private slots:
         QTEST(stato.Voce, "voce");
     }
 
-    void leggiZoom_data()
+    // The two settings of the dialog's "Schermo" page.
+    void leggiSchermo_data()
     {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::addColumn<int>("zoom");
-        QTest::newRow("missing is automatic") << QByteArray("[SETTING]\nVoce=0\n") << -1;
-        QTest::newRow("a percentage") << QByteArray("[SETTING]\nZoom=150\n") << 150;
-        QTest::newRow("below 100 is automatic") << QByteArray("[SETTING]\nZoom=99\n") << -1;
-        QTest::newRow("above 300 is automatic") << QByteArray("[SETTING]\nZoom=301\n") << -1;
-        QTest::newRow("not a number is automatic") << QByteArray("[SETTING]\nZoom=grande\n") << -1;
+        QTest::addColumn<bool>("minuscole");
+        QTest::newRow("missing: automatic, capitals") << QByteArray("[SETTING]\nVoce=0\n") << -1 << false;
+        QTest::newRow("a percentage") << QByteArray("[SETTING]\nZoom=150\n") << 150 << false;
+        QTest::newRow("below 100 is automatic") << QByteArray("[SETTING]\nZoom=99\n") << -1 << false;
+        QTest::newRow("above 300 is automatic") << QByteArray("[SETTING]\nZoom=301\n") << -1 << false;
+        QTest::newRow("not a number is automatic") << QByteArray("[SETTING]\nZoom=grande\n") << -1 << false;
+        QTest::newRow("small letters 1") << QByteArray("[SETTING]\nMinuscole=1\n") << -1 << true;
+        QTest::newRow("small letters -1") << QByteArray("[SETTING]\nMinuscole=-1\n") << -1 << true;
+        QTest::newRow("small letters 0") << QByteArray("[SETTING]\nMinuscole=0\nZoom=200\n") << 200 << false;
+        // StatoDiverso has small letters on.
+        QTest::newRow("small letters not a number: kept") << QByteArray("[SETTING]\nMinuscole=si\n") << -1 << true;
     }
 
-    void leggiZoom()
+    void leggiSchermo()
     {
         QFETCH(QByteArray, contenuto);
         Prepara(contenuto);
@@ -164,26 +171,6 @@ private slots:
         LeggiImpostazioni(ini, stato);
         QTEST(stato.Zoom, "zoom");
         QTEST(LeggiZoom(ini), "zoom");
-    }
-
-    void leggiMinuscole_data()
-    {
-        QTest::addColumn<QByteArray>("contenuto");
-        QTest::addColumn<bool>("minuscole");
-        QTest::newRow("missing: capitals") << QByteArray("[SETTING]\nVoce=0\n") << false;
-        QTest::newRow("1") << QByteArray("[SETTING]\nMinuscole=1\n") << true;
-        QTest::newRow("-1") << QByteArray("[SETTING]\nMinuscole=-1\n") << true;
-        QTest::newRow("0") << QByteArray("[SETTING]\nMinuscole=0\n") << false;
-        QTest::newRow("not a number keeps the earlier value") << QByteArray("[SETTING]\nMinuscole=si\n") << true;
-    }
-
-    void leggiMinuscole()
-    {
-        QFETCH(QByteArray, contenuto);
-        Prepara(contenuto);
-        WRini ini(cartella.path());
-        StatoProgramma stato = StatoDiverso();
-        LeggiImpostazioni(ini, stato);
         QTEST(stato.Minuscole, "minuscole");
     }
 
