@@ -1,17 +1,27 @@
-// velumbo-scheda: shows a card file as JSON, builds a card file from JSON, and makes and opens
-// card packages.
+// velumbo-scheda: shows a card file as JSON, builds a card file from JSON, makes and opens card
+// packages, and prints a card's worksheet to PDF.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
 #include <cstdio>
 
 #include "cardtool/schedajson.h"
+#include "app/piattaforma.h"
+#include "fogli/disegnofoglio.h"
+#include "fogli/impaginazionefoglio.h"
 #include "model/errorifile.h"
+#include "model/percorsiimmagine.h"
 #include "model/lettorescheda.h"
 #include "model/scrittorescheda.h"
 #include "pacchetto/pacchettoscheda.h"
@@ -28,6 +38,9 @@ const char Uso[] =
     "                                               apre il pacchetto nella CARTELLA, disposta\n"
     "                                               come la cartella di Velumbo (Schede, Icone,\n"
     "                                               Disegni)\n"
+    "  velumbo-scheda foglio SCHEDA.crd USCITA.pdf --tipo caselle|ricalco|tessere\n"
+    "                 [--minuscole] [--prima-lettera] [--due-copie]\n"
+    "                                               stampa la scheda come foglio di esercizi\n"
     "\n"
     "Il JSON ha i campi della testata (Firma, Versione, Testi, AnimaApertura, Colori,\n"
     "AltezzaRighe, ImmagineSfondo, NumeroRighe, MaiuscoloScheda) e delle righe\n"
@@ -94,12 +107,84 @@ int Apri(const QString &pacchetto, const QString &cartella)
     std::printf("%s\n", qUtf8Printable(QDir::toNativeSeparators(aperto.scheda)));
     return 0;
 }
+// Reads a line's picture at the size it will be printed, from its source where the format can.
+QImage ImmagineStampata(const QString &percorso, QSize pixel)
+{
+    QImageReader lettore(percorso);
+    lettore.setAutoTransform(true);
+    if (lettore.supportsOption(QImageIOHandler::ScaledSize) && lettore.size().isValid())
+        lettore.setScaledSize(lettore.size().scaled(pixel, Qt::KeepAspectRatio));
+    return lettore.read();
+}
+
+int StampaFoglio(const QString &percorsoScheda, const QString &uscita, const QStringList &opzioni)
+{
+    OpzioniFoglio scelte;
+    const qsizetype tipo = opzioni.indexOf(QStringLiteral("--tipo"));
+    const QStringList tipi = {QStringLiteral("caselle"), QStringLiteral("ricalco"), QStringLiteral("tessere")};
+    if (tipo < 0 || !tipi.contains(opzioni.value(tipo + 1)))
+        return Errore(QStringLiteral("manca --tipo caselle, ricalco o tessere"));
+    scelte.tipo = TipoFoglio(tipi.indexOf(opzioni.value(tipo + 1)));
+    for (qsizetype i = 0; i < opzioni.size(); ++i) {
+        if (i == tipo || i == tipo + 1)
+            continue;
+        if (opzioni[i] == u"--minuscole")
+            scelte.minuscole = true;
+        else if (opzioni[i] == u"--prima-lettera")
+            scelte.primaLettera = true;
+        else if (opzioni[i] == u"--due-copie")
+            scelte.copie = 2;
+        else
+            return Errore(QStringLiteral("opzione non riconosciuta: %1").arg(opzioni[i]));
+    }
+    const LetturaScheda lettura = LettoreScheda(percorsoScheda).Leggi();
+    if (!lettura.errore.isEmpty())
+        return Errore(QStringLiteral("impossibile leggere «%1»: %2").arg(percorsoScheda, lettura.errore));
+    // A card in F/Schede names its pictures from F.
+    const QString base = QFileInfo(percorsoScheda).absoluteDir().absoluteFilePath(QStringLiteral(".."));
+    QList<RigaFoglio> righe;
+    QStringList immagini;
+    for (qsizetype i = 0; i < lettura.righe.Parole.size(); ++i) {
+        const QString immagine = ImmagineLetta(lettura.righe.Immagini.value(i), base);
+        righe.append({lettura.righe.Parole[i].trimmed(), QFileInfo(immagine).isFile()});
+        immagini.append(immagine);
+    }
+    const Foglio foglio = ImpaginaFoglio(lettura.testata.Testi[0], righe, scelte, AreaPdfMm, MisuraFoglio);
+
+    QSaveFile file(uscita);
+    if (!file.open(QIODevice::WriteOnly))
+        return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(uscita, file.errorString()));
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(foglio.titolo);
+        pdf.setCreator(QStringLiteral("Velumbo"));
+        QPainter pittore(&pdf);
+        const AspettoFoglio aspetto{lettura.testata.Colori.ColoreSfondo, lettura.testata.Colori.ColoreCarattere};
+        for (int pagina = 0; pagina < foglio.pagine.size(); ++pagina) {
+            if (pagina > 0)
+                pdf.newPage();
+            DipingiFoglio(pittore, foglio, pagina, AreaPdfMm, aspetto,
+                          [&](int riga, QSize pixel) { return ImmagineStampata(immagini.value(riga), pixel); });
+        }
+    }
+    if (!file.commit())
+        return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(uscita, file.errorString()));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication applicazione(argc, argv);
-    const QStringList argomenti = applicazione.arguments().mid(1);
+    // A sheet is painted with fonts, which take a GUI application; it needs no screen.
+    const bool foglio = argc > 1 && qstrcmp(argv[1], "foglio") == 0;
+    if (foglio && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> applicazione =
+        foglio ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList argomenti = QCoreApplication::arguments().mid(1);
     if (argomenti == QStringList{QStringLiteral("--help")} || argomenti == QStringList{QStringLiteral("-h")}) {
         std::fputs(Uso, stdout);
         return 0;
@@ -112,6 +197,8 @@ int main(int argc, char *argv[])
         return Pacchetto(argomenti[1], argomenti[2]);
     if (argomenti.size() == 3 && argomenti[0] == u"apri-pacchetto")
         return Apri(argomenti[1], argomenti[2]);
+    if (argomenti.size() >= 3 && foglio)
+        return StampaFoglio(argomenti[1], argomenti[2], argomenti.mid(3));
     if (!argomenti.isEmpty())
         Errore(QStringLiteral("comando non riconosciuto: %1").arg(argomenti.join(u' ')));
     std::fputs(Uso, stderr);
