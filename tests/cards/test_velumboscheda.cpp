@@ -1,7 +1,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +117,11 @@ private slots:
         QTest::newRow("parola non testo") << QStringList{"crea"} << QByteArray(R"({"Parole": ["a", 3]})") << "«Parole[1]» deve essere un testo.";
         QTest::newRow("righe spaiate") << QStringList{"crea"} << QByteArray(R"({"Immagini": ["", ""], "Parole": ["a"]})")
                                        << "«Immagini» e «Parole» devono avere lo stesso numero di elementi.";
+        QTest::newRow("foglio senza tipo") << QStringList{"foglio", Scheda, "foglio.pdf"} << nessuno
+                                           << "manca --tipo caselle, ricalco o tessere";
+        QTest::newRow("foglio, opzione sconosciuta")
+            << QStringList{"foglio", Scheda, "foglio.pdf", "--tipo", "caselle", "--grande"} << nessuno
+            << "opzione non riconosciuta: --grande";
         QTest::newRow("carattere non ammesso") << QStringList{"crea"} << QByteArray(R"({"Parole": ["☃"]})")
                                                << "contiene il carattere «☃» (U+2603)";
     }
@@ -163,6 +171,58 @@ private slots:
         QCOMPARE(rifiutato.codice, 1);
         QCOMPARE(rifiutato.errori, QStringLiteral("velumbo-scheda: Pacchetto non valido: non è un pacchetto di schede.\n"));
         QCOMPARE(rifiutato.uscita, QByteArray());
+    }
+
+    // Each sheet of a sample card as a PDF: A4 pages as many as the layout takes, the title in
+    // its text, the pictures in it, and white margins all round the printable area.
+    void FoglioPdf_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("opzioni");
+        QTest::addColumn<int>("pagine");
+        QTest::newRow("caselle") << "caselle" << QStringList() << 1;
+        QTest::newRow("ricalco, minuscole") << "ricalco" << QStringList{"--minuscole"} << 1;
+        QTest::newRow("tessere") << "tessere" << QStringList() << 1;
+        // Six words, two on two rows of tiles: eight rows of 28 mm, in copies 114.5 mm deep.
+        QTest::newRow("tessere, due copie") << "tessere" << QStringList{"--due-copie"} << 3;
+    }
+
+    void FoglioPdf()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, opzioni);
+        QFETCH(int, pagine);
+        for (const char *strumento : {"pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
+            if (QStandardPaths::findExecutable(QLatin1String(strumento)).isEmpty())
+                QSKIP("poppler-utils non installato");
+        const QString pdf = cartella.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+        const Esito esito = Esegui(QStringList{QStringLiteral("foglio"), QStringLiteral(VELUMBO_DATI "/Schede/Il mare.crd"), pdf,
+                                               QStringLiteral("--tipo"), tipo} + opzioni);
+        QCOMPARE(esito.codice, 0);
+        const auto esegui = [](const QString &programma, const QStringList &argomenti) {
+            QProcess processo;
+            processo.start(programma, argomenti);
+            processo.waitForFinished(-1);
+            return QString::fromUtf8(processo.readAllStandardOutput());
+        };
+        const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(testo.contains(QStringLiteral("Il mare")) && testo.contains(QStringLiteral("Nome:")), qPrintable(testo));
+        QVERIFY2(testo.contains(QStringLiteral("Pagina 1 di %1").arg(pagine)), qPrintable(testo));
+        const QStringList immagini = esegui(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(immagini.size() - 2 >= 6, qPrintable(immagini.join(u'\n'))); // two heading lines, then one per picture
+        // The margins of a page drawn at 50 dots an inch: 5 mm are 9.8 dots, of which 8 stay white.
+        const QString foto = cartella.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), pdf, foto});
+        const QImage pagina(foto + QStringLiteral(".png"));
+        QVERIFY(!pagina.isNull());
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                if (x < 8 || y < 8 || x >= pagina.width() - 8 || y >= pagina.height() - 8)
+                    QVERIFY2(qGray(pagina.pixel(x, y)) == 255, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 
     void Aiuto()
