@@ -58,6 +58,13 @@ struct VoceMenu {
 // Paints one page. The painter's device covers the printable area, whose size in millimetres
 // is given, so millimetres turn into device units by the ratio of the two widths.
 using DisegnaPagina = std::function<void(QPainter &pittore, QSizeF areaMm)>;
+// Paints page `pagina` (0 first) of a document of several, as DisegnaPagina paints one.
+using DisegnaDocumento = std::function<void(QPainter &pittore, QSizeF areaMm, int pagina)>;
+
+inline DisegnaDocumento UnaPagina(const DisegnaPagina &disegna)
+{
+    return [disegna](QPainter &pittore, QSizeF areaMm, int) { disegna(pittore, areaMm); };
+}
 
 // A page written to a PDF file is A4 portrait with the margins of a common printer.
 inline constexpr QSizeF AreaPdfMm(200, 287);
@@ -113,15 +120,23 @@ public:
     }
     // The printable area of a portrait page, so a page can be laid out before anything prints.
     virtual QSizeF AreaStampabile(const QString &) { return {}; }
-    // Each returns the description of what went wrong, nullopt when the page went out.
-    virtual std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &)
+    // Each returns the description of what went wrong, nullopt when the pages went out.
+    virtual std::optional<QString> StampaDocumento(const QString &stampante, int, const DisegnaDocumento &)
     {
         return ErroreStampante(stampante);
     }
-    // The page on A4 portrait, its printable area AreaPdfMm.
-    virtual std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &)
+    // The pages on A4 portrait, their printable area AreaPdfMm.
+    virtual std::optional<QString> ScriviPdfDocumento(const QString &percorso, int, const DisegnaDocumento &)
     {
         return ErroreFile(percorso);
+    }
+    std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna)
+    {
+        return StampaDocumento(stampante, 1, UnaPagina(disegna));
+    }
+    std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &disegna)
+    {
+        return ScriviPdfDocumento(percorso, 1, UnaPagina(disegna));
     }
 
 protected:

@@ -50,15 +50,19 @@ QMessageBox::StandardButtons PulsantiQt(Pulsanti pulsanti)
     return QMessageBox::Ok;
 }
 
-// A painter on the device that hands it to the page from the top-left of the printable area;
-// the error description when it cannot start or finish.
-std::optional<QString> DisegnaSu(QPagedPaintDevice &dispositivo, QSizeF areaMm, const DisegnaPagina &disegna,
-                                 const QString &errore)
+// A painter on the device that hands it each page from the top-left of the printable area;
+// the error description when it cannot start, turn a page or finish.
+std::optional<QString> DisegnaSu(QPagedPaintDevice &dispositivo, QSizeF areaMm, int pagine,
+                                 const DisegnaDocumento &disegna, const QString &errore)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return errore;
-    disegna(pittore, areaMm);
+    for (int pagina = 0; pagina < pagine; ++pagina) {
+        if (pagina > 0 && !dispositivo.newPage())
+            return errore;
+        disegna(pittore, areaMm, pagina);
+    }
     if (!pittore.end())
         return errore;
     return std::nullopt;
@@ -320,24 +324,24 @@ QSizeF PiattaformaQt::AreaStampabile(const QString &stampante)
     return carta.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-std::optional<QString> PiattaformaQt::StampaPagina(const QString &stampante, const DisegnaPagina &disegna)
+std::optional<QString> PiattaformaQt::StampaDocumento(const QString &stampante, int pagine, const DisegnaDocumento &disegna)
 {
     QPrinter carta(QPrinter::HighResolution);
     Prepara(carta, stampante);
     carta.setDocName(QGuiApplication::applicationDisplayName());
     const std::optional<QString> errore = DisegnaSu(carta, carta.pageLayout().paintRect(QPageLayout::Millimeter).size(),
-                                                    disegna, ErroreStampante(stampante));
+                                                    pagine, disegna, ErroreStampante(stampante));
     if (!errore && carta.printerState() == QPrinter::Error)
         return ErroreStampante(stampante);
     return errore;
 }
 
-std::optional<QString> PiattaformaQt::ScriviPdf(const QString &percorso, const DisegnaPagina &disegna)
+std::optional<QString> PiattaformaQt::ScriviPdfDocumento(const QString &percorso, int pagine, const DisegnaDocumento &disegna)
 {
-    return PaginaPdf(percorso, disegna);
+    return DocumentoPdf(percorso, pagine, disegna);
 }
 
-std::optional<QString> PiattaformaQt::PaginaPdf(const QString &percorso, const DisegnaPagina &disegna)
+std::optional<QString> PiattaformaQt::DocumentoPdf(const QString &percorso, int pagine, const DisegnaDocumento &disegna)
 {
     QPdfWriter pdf(percorso);
     pdf.setCreator(QGuiApplication::applicationDisplayName());
@@ -346,5 +350,5 @@ std::optional<QString> PiattaformaQt::PaginaPdf(const QString &percorso, const D
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter));
     pdf.setResolution(600);
-    return DisegnaSu(pdf, AreaPdfMm, disegna, ErroreFile(QDir::toNativeSeparators(percorso)));
+    return DisegnaSu(pdf, AreaPdfMm, pagine, disegna, ErroreFile(QDir::toNativeSeparators(percorso)));
 }

@@ -27,7 +27,7 @@ public:
     ~PiattaformaQt() override;
 
     // ScriviPdf's writer, shared with services that only pretend to print.
-    static std::optional<QString> PaginaPdf(const QString &percorso, const DisegnaPagina &disegna);
+    static std::optional<QString> DocumentoPdf(const QString &percorso, int pagine, const DisegnaDocumento &disegna);
     // The speech synthesizer's arguments: the text last and after "--", so it is never read as an option.
     static QStringList ArgomentiVoce(const QString &testo);
 
@@ -53,8 +53,8 @@ public:
     bool ApriIndirizzo(const QUrl &indirizzo) override;
     QStringList Stampanti() override;
     QSizeF AreaStampabile(const QString &stampante) override;
-    std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna) override;
-    std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &disegna) override;
+    std::optional<QString> StampaDocumento(const QString &stampante, int pagine, const DisegnaDocumento &disegna) override;
+    std::optional<QString> ScriviPdfDocumento(const QString &percorso, int pagine, const DisegnaDocumento &disegna) override;
 
 private:
     QWidget *Proprietario() const;

@@ -6,10 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -17,11 +13,10 @@
 #include <cstdio>
 
 #include "cardtool/schedajson.h"
-#include "app/piattaforma.h"
+#include "app/piattaformaqt.h"
 #include "fogli/disegnofoglio.h"
 #include "fogli/impaginazionefoglio.h"
 #include "model/errorifile.h"
-#include "model/percorsiimmagine.h"
 #include "model/lettorescheda.h"
 #include "model/scrittorescheda.h"
 #include "pacchetto/pacchettoscheda.h"
@@ -107,16 +102,6 @@ int Apri(const QString &pacchetto, const QString &cartella)
     std::printf("%s\n", qUtf8Printable(QDir::toNativeSeparators(aperto.scheda)));
     return 0;
 }
-// Reads a line's picture at the size it will be printed, from its source where the format can.
-QImage ImmagineStampata(const QString &percorso, QSize pixel)
-{
-    QImageReader lettore(percorso);
-    lettore.setAutoTransform(true);
-    if (lettore.supportsOption(QImageIOHandler::ScaledSize) && lettore.size().isValid())
-        lettore.setScaledSize(lettore.size().scaled(pixel, Qt::KeepAspectRatio));
-    return lettore.read();
-}
-
 int StampaFoglio(const QString &percorsoScheda, const QString &uscita, const QStringList &opzioni)
 {
     OpzioniFoglio scelte;
@@ -142,36 +127,11 @@ int StampaFoglio(const QString &percorsoScheda, const QString &uscita, const QSt
         return Errore(QStringLiteral("impossibile leggere «%1»: %2").arg(percorsoScheda, lettura.errore));
     // A card in F/Schede names its pictures from F.
     const QString base = QFileInfo(percorsoScheda).absoluteDir().absoluteFilePath(QStringLiteral(".."));
-    QList<RigaFoglio> righe;
-    QStringList immagini;
-    for (qsizetype i = 0; i < lettura.righe.Parole.size(); ++i) {
-        const QString immagine = ImmagineLetta(lettura.righe.Immagini.value(i), base);
-        righe.append({lettura.righe.Parole[i].trimmed(), QFileInfo(immagine).isFile()});
-        immagini.append(immagine);
-    }
-    const Foglio foglio = ImpaginaFoglio(lettura.testata.Testi[0], righe, scelte, AreaPdfMm, MisuraFoglio);
-
-    QSaveFile file(uscita);
-    if (!file.open(QIODevice::WriteOnly))
-        return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(uscita, file.errorString()));
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(foglio.titolo);
-        pdf.setCreator(QStringLiteral("Velumbo"));
-        QPainter pittore(&pdf);
-        const AspettoFoglio aspetto{lettura.testata.Colori.ColoreSfondo, lettura.testata.Colori.ColoreCarattere};
-        for (int pagina = 0; pagina < foglio.pagine.size(); ++pagina) {
-            if (pagina > 0)
-                pdf.newPage();
-            DipingiFoglio(pittore, foglio, pagina, AreaPdfMm, aspetto,
-                          [&](int riga, QSize pixel) { return ImmagineStampata(immagini.value(riga), pixel); });
-        }
-    }
-    if (!file.commit())
-        return Errore(QStringLiteral("impossibile scrivere «%1»: %2").arg(uscita, file.errorString()));
+    const SchedaStampabile scheda = SchedaDaStampare(lettura.testata, lettura.righe, base);
+    const Foglio foglio = ImpaginaFoglio(scheda.titolo, scheda.righe, scelte, AreaPdfMm, MisuraFoglio);
+    if (const std::optional<QString> errore =
+            PiattaformaQt::DocumentoPdf(uscita, int(foglio.pagine.size()), PagineFoglio(foglio, scheda)))
+        return Errore(*errore);
     return 0;
 }
 } // namespace

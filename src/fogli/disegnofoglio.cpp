@@ -1,13 +1,17 @@
 #include "fogli/disegnofoglio.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
 #include "app/caratteri.h"
 #include "model/formatessera.h"
+#include "model/percorsiimmagine.h"
 #include "model/pitturatessera.h"
+#include "model/testatascheda.h"
 
 namespace {
 const QColor Inchiostro(48, 53, 64), Righe(170, 178, 190), Traccia(120, 126, 136);
@@ -154,4 +158,33 @@ void DipingiFoglio(QPainter &pittore, const Foglio &foglio, int pagina, QSizeF a
         }
     }
     pittore.restore();
+}
+
+SchedaStampabile SchedaDaStampare(const TestataScheda &testata, const RigheScheda &righe, const QString &cartellaBase)
+{
+    SchedaStampabile scheda;
+    scheda.titolo = testata.Testi[0];
+    scheda.aspetto = {testata.Colori.ColoreSfondo, testata.Colori.ColoreCarattere};
+    for (qsizetype i = 0; i < righe.Parole.size(); ++i) {
+        const QString testo = righe.Immagini.value(i);
+        const QString immagine = testo.isEmpty() ? QString() : ImmagineLetta(testo, cartellaBase);
+        const bool trovata = !immagine.isEmpty() && QFileInfo(immagine).isFile();
+        scheda.righe.append({righe.Parole[i].trimmed(), trovata});
+        scheda.immagini.append(trovata ? immagine : QString());
+    }
+    return scheda;
+}
+
+std::function<void(QPainter &, QSizeF, int)> PagineFoglio(const Foglio &foglio, const SchedaStampabile &scheda)
+{
+    return [&foglio, &scheda](QPainter &pittore, QSizeF areaMm, int pagina) {
+        DipingiFoglio(pittore, foglio, pagina, areaMm, scheda.aspetto, [&scheda](int riga, QSize pixel) {
+            // Read from the source at the size it prints, where the format can scale as it reads.
+            QImageReader lettore(scheda.immagini.value(riga));
+            lettore.setAutoTransform(true);
+            if (lettore.supportsOption(QImageIOHandler::ScaledSize) && lettore.size().isValid())
+                lettore.setScaledSize(lettore.size().scaled(pixel, Qt::KeepAspectRatio));
+            return lettore.read();
+        });
+    };
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSizeF>
+#include <QStringList>
 #include <functional>
 
 #include "app/colori.h"
@@ -26,3 +27,20 @@ double MisuraFoglio(const QString &testo, double altezza);
 // for a box of the given size in device pixels; a null picture draws a box with "?".
 void DipingiFoglio(QPainter &pittore, const Foglio &foglio, int pagina, QSizeF areaMm, const AspettoFoglio &aspetto,
                    const std::function<QImage(int riga, QSize pixel)> &immagine);
+
+struct TestataScheda;
+struct RigheScheda;
+
+// What a sheet takes from a card: its title, its lines with the pictures found, and its colours.
+struct SchedaStampabile {
+    QString titolo;
+    QList<RigaFoglio> righe;
+    QStringList immagini; // each line's picture file, "" when none
+    AspettoFoglio aspetto;
+};
+
+// The card's words trimmed and its pictures looked up from the base folder.
+SchedaStampabile SchedaDaStampare(const TestataScheda &testata, const RigheScheda &righe, const QString &cartellaBase);
+
+// The pages of a laid-out sheet, each line's picture read from its file at the size it prints.
+std::function<void(QPainter &, QSizeF, int)> PagineFoglio(const Foglio &foglio, const SchedaStampabile &scheda);

@@ -148,27 +148,29 @@ QSizeF FakePiattaforma::AreaStampabile(const QString &stampante)
     return areaStampabile;
 }
 
-std::optional<QString> FakePiattaforma::StampaPagina(const QString &stampante, const DisegnaPagina &disegna)
+std::optional<QString> FakePiattaforma::StampaDocumento(const QString &stampante, int pagine, const DisegnaDocumento &disegna)
 {
     Registra({QStringLiteral("StampaPagina"), {stampante}});
     if (erroreStampa)
         return std::exchange(erroreStampa, std::nullopt);
-    QImage pagina((areaStampabile * PixelPerMm).toSize(), QImage::Format_RGB32);
-    pagina.fill(Qt::white);
-    // Fonts take their size from the page's resolution, as on paper.
-    pagina.setDotsPerMeterX(PixelPerMm * 1000);
-    pagina.setDotsPerMeterY(PixelPerMm * 1000);
-    QPainter pittore(&pagina);
-    disegna(pittore, areaStampabile);
-    pittore.end();
-    pagineStampate.append(pagina);
+    for (int numero = 0; numero < pagine; ++numero) {
+        QImage pagina((areaStampabile * PixelPerMm).toSize(), QImage::Format_RGB32);
+        pagina.fill(Qt::white);
+        // Fonts take their size from the page's resolution, as on paper.
+        pagina.setDotsPerMeterX(PixelPerMm * 1000);
+        pagina.setDotsPerMeterY(PixelPerMm * 1000);
+        QPainter pittore(&pagina);
+        disegna(pittore, areaStampabile, numero);
+        pittore.end();
+        pagineStampate.append(pagina);
+    }
     return std::nullopt;
 }
 
-std::optional<QString> FakePiattaforma::ScriviPdf(const QString &percorso, const DisegnaPagina &disegna)
+std::optional<QString> FakePiattaforma::ScriviPdfDocumento(const QString &percorso, int pagine, const DisegnaDocumento &disegna)
 {
     Registra({QStringLiteral("ScriviPdf"), {percorso}});
     if (erroreStampa)
         return std::exchange(erroreStampa, std::nullopt);
-    return PiattaformaQt::PaginaPdf(percorso, disegna);
+    return PiattaformaQt::DocumentoPdf(percorso, pagine, disegna);
 }

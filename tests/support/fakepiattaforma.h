@@ -68,8 +68,9 @@ public:
     QStringList Stampanti() override;
     QSizeF AreaStampabile(const QString &stampante) override;
     // Both record the call; the PDF file is really written, so tests can read it back.
-    std::optional<QString> StampaPagina(const QString &stampante, const DisegnaPagina &disegna) override;
-    std::optional<QString> ScriviPdf(const QString &percorso, const DisegnaPagina &disegna) override;
+    // Recorded as "StampaPagina" and "ScriviPdf", with the printer or the file.
+    std::optional<QString> StampaDocumento(const QString &stampante, int pagine, const DisegnaDocumento &disegna) override;
+    std::optional<QString> ScriviPdfDocumento(const QString &percorso, int pagine, const DisegnaDocumento &disegna) override;
 
 private:
     void Registra(Chiamata chiamata);
