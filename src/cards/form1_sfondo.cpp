@@ -4,6 +4,7 @@
 
 #include "app/glifi.h"
 #include "cards/condivisionescheda.h"
+#include "cards/foglioscheda.h"
 #include "cards/form1.h"
 #include "cards/pontescheda.h"
 #include "drawing/lavagnadisegno.h"
@@ -67,13 +68,16 @@ void Form1::Form_MouseUp(int pulsante, int, int x, int y)
             return;
         const int scelta = MostraMenu(x, y,
                                       {QStringLiteral("Cambia disegno"), QStringLiteral("-"), QStringLiteral("Crea icone..."),
-                                       QStringLiteral("-"), QStringLiteral("Condividi scheda...")});
+                                       QStringLiteral("-"), QStringLiteral("Condividi scheda..."),
+                                       QStringLiteral("Stampa scheda...")});
         if (scelta == 1 && lavagna->SfondoAggiungi() && !Ck2->isChecked())
             Ck2->click();
         else if (scelta == 3)
             AvviaIcone();
         else if (scelta == 5)
             CondividiScheda(stato, piattaforma, *ponte);
+        else if (scelta == 6)
+            StampaScheda(stato, piattaforma, *ponte);
         return;
     }
     const QPoint p(x, y);

@@ -3,6 +3,7 @@
 #include "about/finestraguida.h"
 #include "app/piattaforma.h"
 #include "cards/condivisionescheda.h"
+#include "cards/foglioscheda.h"
 #include "cards/form1.h"
 #include "cards/pontescheda.h"
 #include "drawing/lavagnadisegno.h"
@@ -63,6 +64,10 @@ bool Form1::Form_KeyUp(int tasto, int modificatori)
 {
     if (stato.ModoProgetto == 1 && modificatori == SoloCtrl + 1 && tasto == Qt::Key_S) {
         CondividiScheda(stato, piattaforma, *ponte);
+        return true;
+    }
+    if (stato.ModoProgetto == 1 && modificatori == SoloCtrl && tasto == Qt::Key_P) {
+        StampaScheda(stato, piattaforma, *ponte);
         return true;
     }
     if (stato.ModoProgetto == 1 && modificatori == SoloCtrl) {

@@ -7,6 +7,7 @@
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
+#include "model/salvataggioscheda.h"
 #include "model/sequenzacasuale.h"
 #include "model/statoprogramma.h"
 
@@ -66,4 +67,12 @@ void PonteScheda::ImpostaImmagine(int riga, const QString &percorso)
 bool PonteScheda::SalvaScheda()
 {
     return form.SchedaSalva(QString(), false);
+}
+
+QList<RigaDaSalvare> PonteScheda::RigheMostrate() const
+{
+    QList<RigaDaSalvare> righe;
+    for (int k = 0; k < form.NumeroRighe(); ++k)
+        righe.append({form.Image1[k]->percorso, form.PicLine[k]->parola});
+    return righe;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/condivisionescheda.h"
+#include "cards/foglioscheda.h"
 #include "cards/pixelottoscheda.h"
 #include "drawing/schedaperdisegno.h"
 #include "settings/schedaperimpostazioni.h"
@@ -8,12 +9,13 @@
 class Form1;
 class SequenzaCasuale;
 
-// The card screen as the drawing board, the settings dialog, Pixelotto and sharing see it: what
-// they may ask of the main window, and nothing more.
+// The card screen as the drawing board, the settings dialog, Pixelotto, sharing and worksheets
+// see it: what they may ask of the main window, and nothing more.
 class PonteScheda : public SchedaPerDisegno,
                     public SchedaPerImpostazioni,
                     public RighePerPixelotto,
-                    public SchedaPerCondivisione {
+                    public SchedaPerCondivisione,
+                    public SchedaPerFoglio {
 public:
     PonteScheda(Form1 &form, SequenzaCasuale &sequenza, StatoProgramma &stato);
 
@@ -35,6 +37,8 @@ public:
     void ImpostaImmagine(int riga, const QString &percorso) override;
 
     bool SalvaScheda() override;
+
+    QList<RigaDaSalvare> RigheMostrate() const override;
 
 private:
     Form1 &form;

@@ -90,7 +90,8 @@ double MisuraFoglio(const QString &testo, double altezza)
 void DipingiFoglio(QPainter &pittore, const Foglio &foglio, int pagina, QSizeF areaMm, const AspettoFoglio &aspetto,
                    const std::function<QImage(int riga, QSize pixel)> &immagine)
 {
-    const double scala = pittore.device()->width() / areaMm.width();
+    // The device's size in its logical units: a picture for a zoomed screen is scaled by the painter.
+    const double scala = pittore.device()->width() / pittore.device()->devicePixelRatioF() / areaMm.width();
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -94,7 +94,7 @@ private slots:
         banco.piattaforma.menu.clear();
         banco.piattaforma.vociMenu.enqueue(5); // "Condividi scheda..." in the right-click menu
         banco.form->Form_MouseUp(Qt::RightButton, 0, 300, 300);
-        QCOMPARE(banco.piattaforma.menu.last().last().testo, QStringLiteral("Condividi scheda..."));
+        QCOMPARE(banco.piattaforma.menu.last().at(4).testo, QStringLiteral("Condividi scheda..."));
         QVERIFY(QFile::exists(pacchetto));
     }
 

@@ -201,7 +201,7 @@ private slots:
         if (dalMenu) {
             banco.piattaforma.vociMenu.enqueue(1);
             QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, QPoint(600, 10));
-            QCOMPARE(banco.piattaforma.menu.last().size(), 5);
+            QCOMPARE(banco.piattaforma.menu.last().size(), 6);
             QCOMPARE(banco.piattaforma.menu.last().at(2).testo, QStringLiteral("Crea icone..."));
             QCOMPARE(banco.piattaforma.menu.last().at(4).testo, QStringLiteral("Condividi scheda..."));
         } else {
