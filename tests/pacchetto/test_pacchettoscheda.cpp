@@ -248,8 +248,17 @@ private slots:
         Voce antico{"Icone/caff\x82.png", gatto};
         antico.codifica = ZIP_FL_ENC_CP437;
         QTest::newRow("codifica antica") << con(antico) << "«Icone/caffé.png» ha un nome in una codifica antica";
+        // The picture's size one byte more, in the manifest itself rather than in its text, where
+        // the same digits may stand in a hash or another size.
         QList<Voce> dimensioneFalsa = valide;
-        dimensioneFalsa[0].dati.replace(QByteArray::number(gatto.size()), QByteArray::number(gatto.size() + 1));
+        QJsonObject manifesto = Manifesto(valide.mid(1));
+        QJsonArray file = manifesto.value(QStringLiteral("file")).toArray();
+        QJsonObject voceGatto = file[1].toObject();
+        QCOMPARE(voceGatto.value(QStringLiteral("nome")).toString(), QStringLiteral("Icone/gatto.png"));
+        voceGatto.insert(QStringLiteral("dimensione"), double(gatto.size() + 1));
+        file[1] = voceGatto;
+        manifesto.insert(QStringLiteral("file"), file);
+        dimensioneFalsa[0].dati = QJsonDocument(manifesto).toJson();
         QTest::newRow("manifesto: dimensione falsa") << dimensioneFalsa << "manifest.json non corrisponde a «Icone/gatto.png»";
         QList<Voce> hashFalso = valide;
         hashFalso[0].dati.replace(Sha256(gatto).toLatin1(), Sha256(sole).toLatin1());
