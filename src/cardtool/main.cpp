@@ -6,14 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
-#include "cardtool/schedajson.h"
 #include "app/piattaformaqt.h"
+#include "cardtool/schedajson.h"
 #include "fogli/disegnofoglio.h"
 #include "fogli/impaginazionefoglio.h"
 #include "model/errorifile.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
