@@ -69,7 +69,11 @@ FrmFoglio::FrmFoglio(QWidget *proprietario, Piattaforma &piattaforma, SchedaStam
     }
     scelte->addStretch();
     scelte->addWidget(pagine);
-    connect(tipi, &QButtonGroup::idToggled, this, &FrmFoglio::Aggiorna);
+    // A switch unchecks one button and checks another: the view is drawn once, for the latter.
+    connect(tipi, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
+        if (scelto)
+            Aggiorna();
+    });
     auto *corpo = new QHBoxLayout;
     corpo->addLayout(scelte);
     corpo->addWidget(anteprima);
