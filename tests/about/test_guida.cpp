@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "about/finestraguida.h"
 
@@ -40,6 +42,19 @@ QString FileRisorsa(const QUrl &indirizzo)
 {
     return u':' + indirizzo.path();
 }
+
+// The anchors a page holds, as the browser reads them: where a link ending in "#name" can land.
+QSet<QString> Ancore(const QUrl &pagina)
+{
+    QTextBrowser browser;
+    browser.setSource(pagina);
+    QSet<QString> nomi;
+    for (QTextBlock blocco = browser.document()->begin(); blocco.isValid(); blocco = blocco.next())
+        for (auto frammento = blocco.begin(); !frammento.atEnd(); ++frammento)
+            for (const QString &nome : frammento.fragment().charFormat().anchorNames())
+                nomi.insert(nome);
+    return nomi;
+}
 } // namespace
 
 class TestGuida : public QObject {
@@ -66,6 +81,10 @@ private slots:
             // Nothing leads out of the program's own pages.
             QCOMPARE(indirizzo.scheme(), QStringLiteral("qrc"));
             QVERIFY2(QFile::exists(FileRisorsa(indirizzo)), qPrintable(indirizzo.toString()));
+            // A link to a place in a page finds that place, else it would open at the top.
+            if (indirizzo.hasFragment())
+                QVERIFY2(Ancore(indirizzo.adjusted(QUrl::RemoveFragment)).contains(indirizzo.fragment()),
+                         qPrintable(indirizzo.toString()));
         }
         // And the browser shows what the page names: its pictures and the style sheet load.
         QTextBrowser browser;
