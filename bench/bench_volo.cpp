@@ -1,5 +1,6 @@
 // The tiles' fly-in at the real pace, on the shown main window: how long the event loop can
-// go without turning and how much of one core the fly-in takes.
+// go without turning, how much of one core the fly-in takes and how long it lasts on a card of
+// twenty lines.
 //
 // Usage: bench_volo [PAIRS]  (default 4). Each pair opens the card twice:
 // - without the probe: process CPU time (all threads) over the wall time of the fly-in;
@@ -28,11 +29,18 @@
 #include "cards/tessera.h"
 #include "cpuprocesso.h"
 #include "model/casetessere.h"
+#include "model/orariovolo.h"
 #include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
 namespace {
-const QStringList Parole = {QStringLiteral("UVA"), QStringLiteral("LUNA"), QStringLiteral("MARE"), QStringLiteral("CANE")};
+// A full card: twenty lines.
+const QStringList Parole = {
+    QStringLiteral("UVA"),   QStringLiteral("LUNA"),  QStringLiteral("MARE"),   QStringLiteral("CANE"),
+    QStringLiteral("GATTO"), QStringLiteral("CASA"),  QStringLiteral("PERCHÉ"), QStringLiteral("CITTÀ"),
+    QStringLiteral("SOLE"),  QStringLiteral("NAVE"),  QStringLiteral("TRENO"),  QStringLiteral("FIORE"),
+    QStringLiteral("LIBRO"), QStringLiteral("PANE"),  QStringLiteral("TOPO"),   QStringLiteral("RANA"),
+    QStringLiteral("PESCE"), QStringLiteral("CAFFÈ"), QStringLiteral("ALBERO"), QStringLiteral("SCUOLA")};
 constexpr double Fotogramma = 1000.0 / 60;
 constexpr double MassimoCpu = 0.25;
 
@@ -129,17 +137,19 @@ QString NomeStile(std::optional<CaseTessere::Stile> stile)
     return {};
 }
 
-// The fly-in's length at the nominal pace: every step of every tile's path at its period.
+// The fly-in's length at the nominal pace, as its schedule plans it.
 double VoloPrevistoMs(const Form1 &form, std::optional<CaseTessere::Stile> stile)
 {
     if (!stile)
         return 0;
     const CaseTessere case_(form.screen()->geometry().width(), form.logicalDpiX() / 96.0);
     const int ritmo = *stile == CaseTessere::Caduta ? RitmoAnimazioni::Caduta : RitmoAnimazioni::Scivolata;
+    const QString testo = Parole.join(QString());
+    const QHash<QChar, QPoint> posti = case_.Posti(testo);
     qsizetype passi = 0;
-    for (const QChar carattere : Parole.join(QString()))
-        passi += case_.Percorso(*stile, carattere).size();
-    return double(passi * ritmo);
+    for (const QChar carattere : testo)
+        passi = std::max(passi, case_.Percorso(*stile, carattere, posti.value(carattere)).size());
+    return OrarioVolo(testo.size(), double(passi * ritmo)).Fine();
 }
 
 QString Scheda(BancoForm1 &banco)
@@ -179,12 +189,13 @@ int main(int argc, char *argv[])
            << "), ritmo reale, suoni spenti (piattaforma finta), QPA " << QGuiApplication::platformName() << "\n"
            << "giro  stile      sonda  volo s  previsto s  CPU/core  pausa max ms: volo  apertura\n";
     Osservatore osservatore;
-    double peggiorPausa = 0, peggiorCpu = 0;
+    double peggiorPausa = 0, peggiorCpu = 0, voloPiuLungo = 0;
     for (int giro = 1; giro <= coppie; ++giro) {
         for (const bool conSonda : {false, true}) {
             QTest::qWait(200); // the previous open's last events
             banco.piattaforma.chiamate.clear();
             const Risultato r = osservatore.Apri(form, percorso, conSonda);
+            voloPiuLungo = std::max(voloPiuLungo, r.voloMs);
             uscita << QString::asprintf("%-5d %-10s ", giro, qPrintable(NomeStile(r.stile)))
                    << QStringLiteral("%1").arg(conSonda ? QStringLiteral("sì") : QStringLiteral("no"), -6)
                    << QString::asprintf(" %6.2f  %10.2f  %8.3f", r.voloMs / 1000,
@@ -199,7 +210,9 @@ int main(int argc, char *argv[])
             uscita.flush();
         }
     }
-    uscita << QString::asprintf("pausa più lunga durante il volo: %.1f ms (obiettivo <= %.1f)\n", peggiorPausa,
+    uscita << QString::asprintf("volo più lungo, dalla prima mossa all'ultima tessera a casa: %.2f s (obiettivo <= %.1f)\n",
+                                voloPiuLungo / 1000, OrarioVolo::Massimo / 1000.0)
+           << QString::asprintf("pausa più lunga durante il volo: %.1f ms (obiettivo <= %.1f)\n", peggiorPausa,
                                 Fotogramma)
            << QString::asprintf("CPU durante il volo, senza sonda: %.3f di un core al massimo (obiettivo <= %.2f)\n",
                                 peggiorCpu, MassimoCpu);

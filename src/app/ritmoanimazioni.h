@@ -7,9 +7,11 @@
 // machine, lets events run meanwhile and burns no CPU. Tests switch pacing off.
 namespace RitmoAnimazioni {
 
-// Milliseconds per step of the fly-in: a tile drops 5 pixels per step or slides 10.
+// Milliseconds per step of a tile's own way in: it drops 5 pixels per step or slides 10.
 inline constexpr int Caduta = 15;
 inline constexpr int Scivolata = 4;
+// The fly-in moves its tiles once a frame, however many are on their way.
+inline constexpr int Fotogramma = 16;
 // Whole durations of the moves made of many small steps: a tile sliding into its slot one
 // pixel at a time, and a wrong tile flying back along the way it was dragged.
 inline constexpr int Incastro = 250;

@@ -118,6 +118,11 @@ Tessera *Form1::NuovaTessera()
 bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    // The child need not wait for the fly-in: the first key, click or touch brings every tile
+    // home, then counts as it would have.
+    if (voloInCorso && (tipo == QEvent::KeyPress || tipo == QEvent::MouseButtonPress || tipo == QEvent::TouchBegin)
+        && oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->window() == this)
+        CompletaVolo();
     if (oggetto == Ck1 && (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick)) {
         // The project button acts on the press, with the modifiers held at that moment.
         const auto *mouse = static_cast<QMouseEvent *>(evento);

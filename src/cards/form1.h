@@ -20,6 +20,7 @@
 class AreaScheda;
 class EditorParola;
 class ImmagineRiga;
+class VoloTessere;
 class LavagnaDisegno;
 class PixelottoScheda;
 class PonteScheda;
@@ -79,6 +80,8 @@ public:
 
     // Tiles. False when the card was cleared while they were flying in.
     bool Tessere(const QString &testo);
+    // Every tile of a fly-in under way home at once.
+    void CompletaVolo();
     void SuonaEffetto(int indice, bool asincrono);
 
     // Play.
@@ -199,6 +202,9 @@ private:
     void ParolaCompleta(int k);
     // Hides the completed line k, hands the keyboard to an unfinished line, ends a completed card.
     void RigaFinita(int k);
+    // One typed letter, once no tile is sliding.
+    void BattiLettera(QChar lettera);
+    void BattiLetterePendenti();
     // Slides a placed tile one pixel at a time to its slot; false when it vanished meanwhile.
     bool ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione);
     void VolaIndietro(Tessera *tessera, QList<QPoint> percorso);
@@ -217,6 +223,9 @@ private:
     bool dipinta = false;
     QHash<int, int> modificatoriPressione;
     QFont carattereParole;
+    VoloTessere *voloInCorso = nullptr;
+    // Letters typed while a tile slides, played in order once it is in its slot.
+    QString letterePendenti;
     // Grows whenever the tiles are cleared, so a fly-in in progress knows its tiles are gone.
     int generazioneTessere = 0;
     // What the subsystems may ask of this window; made before them, gone after them.

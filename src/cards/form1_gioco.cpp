@@ -36,7 +36,8 @@ void Form1::P1_MouseDown(Tessera *tessera, int pulsante, int, QPointF punto)
     if (pulsante != Qt::LeftButton || tessera->parentWidget() != this)
         return;
     tessera->setCursor(CursoreRisorsa(QStringLiteral("Pugno")));
-    PercorsoTrascinamento = {QPoint()};
+    // Where the way back ends: the place the tile was taken from.
+    PercorsoTrascinamento = {tessera->pos(), QPoint()};
     PresaX = static_cast<float>(punto.x());
     PresaY = static_cast<float>(punto.y());
     tessera->raise();
@@ -66,6 +67,9 @@ void Form1::VolaIndietro(Tessera *tessera, QList<QPoint> percorso)
         guardia->move(*it);
         cadenza.Passo();
     }
+    // Taken from off the screen, it goes home rather than back out of reach.
+    if (guardia && guardia->parentWidget() == this && !rect().contains(guardia->geometry()))
+        guardia->move(guardia->casa);
 }
 
 bool Form1::ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione)
@@ -112,8 +116,6 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
         if (Maiuscole1252(guardia->lettera) != ProssimaLettera(PicLine[k]->parola, posate)) {
             SuonaEffetto(5, true);
             VolaIndietro(guardia, percorso);
-            if (guardia && guardia->parentWidget() == this && guardia->x() < 0)
-                guardia->move(7, 90);
         } else {
             Riga *riga = PicLine[k];
             guardia->setParent(riga);
@@ -125,6 +127,8 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
                 const QPoint casella = Geometria.PosizioneCasella(posate);
                 const int sinistra = mapFromGlobal(globale).x() - PicScheda->x() - Arrotonda(punto.x());
                 guardia->move(sinistra, casella.y());
+                // Letters typed meanwhile wait for this one's slide and sound.
+                const bool occupato = std::exchange(Occupato, true);
                 if (ScivolaNellaCasella(guardia, casella.x())) {
                     if (posate + 1 == riga->parola.size()) {
                         ParolaCompleta(k);
@@ -133,6 +137,8 @@ void Form1::P1_MouseUp(Tessera *tessera, int pulsante, int, QPointF punto, QPoin
                         SuonaEffetto(2, false);
                     }
                 }
+                Occupato = occupato;
+                BattiLetterePendenti();
             }
         }
     }
@@ -147,10 +153,22 @@ void Form1::Form_KeyPress(QChar carattere)
 
 void Form1::Battitura(QChar lettera)
 {
-    if (Occupato && stato.AnimaTessere) {
-        piattaforma.Beep(880, 50);
-        return;
+    letterePendenti.append(lettera);
+    BattiLetterePendenti();
+}
+
+void Form1::BattiLetterePendenti()
+{
+    // While a tile slides, letters wait their turn and are played in order once it is in place.
+    while (!Occupato && !letterePendenti.isEmpty()) {
+        const QChar lettera = letterePendenti.front();
+        letterePendenti.remove(0, 1);
+        BattiLettera(lettera);
     }
+}
+
+void Form1::BattiLettera(QChar lettera)
+{
     if (RigaCorrente < 0 || RigaCorrente >= NumeroRighe())
         return;
     const int k = RigaCorrente;
@@ -176,16 +194,16 @@ void Form1::Battitura(QChar lettera)
     tessera->raise();
     tessera->move(Geometria.RettTesto.left, casella.y());
     tessera->show();
-    // A typed tile always slides from the start of the word to its slot.
+    // A typed tile always slides from the start of the word to its slot; the letters typed
+    // meanwhile wait for its slide and its sound, so none lands on a word not yet moved on from.
     Occupato = true;
-    const bool arrivata = ScivolaNellaCasella(tessera, casella.x());
+    if (ScivolaNellaCasella(tessera, casella.x())) {
+        if (posate + 1 == parola.size())
+            ParolaCompleta(k);
+        else
+            SuonaEffetto(0, false);
+    }
     Occupato = false;
-    if (!arrivata)
-        return;
-    if (posate + 1 == parola.size())
-        ParolaCompleta(k);
-    else
-        SuonaEffetto(0, false);
 }
 
 void Form1::ParolaCompleta(int k)

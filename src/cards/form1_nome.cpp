@@ -79,9 +79,9 @@ void Form1::AutoFill(const QString &nome)
     }
     lavagna->LoadBase(QString());
     QApplication::restoreOverrideCursor();
-    if (!Tessere(testo))
-        return;
+    // The first line takes the keyboard before the tiles fly in: a child need not wait for them.
     RigaCorrente = 0;
     SelezionaRiga(0);
     stato.SchedaModificata = false;
+    Tessere(testo);
 }

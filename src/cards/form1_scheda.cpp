@@ -117,6 +117,7 @@ bool Form1::SchedaCarica(QString percorso)
     // that showed them half built cost a repaint of the whole card area, a lot on a 4K screen.
     std::optional<AggiornamentiSospesi> sospesi(std::in_place, PicScheda);
     SchedaScarica(false);
+    const int generazione = generazioneTessere;
     stato.PercorsoScheda = percorso;
     stato.Testata = lettura.testata;
     AggiornaLayout();
@@ -140,23 +141,22 @@ bool Form1::SchedaCarica(QString percorso)
 
     lavagna->LoadBase(ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase));
     sospesi.reset();
-    stato.AnimaTessere = stato.Testata.AnimaApertura;
-    stato.SuoniAttivi = stato.Testata.AnimaApertura;
     attesa.reset();
     // Laying the lines out is not a change: leaving during the fly-in asks nothing.
     stato.SchedaModificata = false;
+    SelezionaRiga(0);
+    // The card's welcome comes before its tiles, so the child starts while they fly in.
+    QCoreApplication::processEvents();
+    caricamento.MessaggiFinali(stato.Testata.Testi[1]);
+    // A card cleared or opened while this one was read has taken over: this one stops here.
+    if (generazione != generazioneTessere)
+        return false;
+    stato.AnimaTessere = stato.Testata.AnimaApertura;
+    stato.SuoniAttivi = stato.Testata.AnimaApertura;
     const bool complete = Tessere(caricamento.ParoleAggiunte());
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;
-    // A card cleared or opened while these tiles flew in has taken over: this one stops here.
-    if (!complete)
-        return false;
-
-    stato.SchedaModificata = false;
-    SelezionaRiga(0);
-    QCoreApplication::processEvents();
-    caricamento.MessaggiFinali(stato.Testata.Testi[1]);
-    return true;
+    return complete;
 }
 
 bool Form1::SchedaSalva(QString conNome, bool forza)
@@ -213,6 +213,7 @@ void Form1::SchedaScarica(bool soloTessere)
     TogliEtichette();
     ++generazioneTessere;
     Occupato = false;
+    letterePendenti.clear();
     while (P1.size() > 1) {
         delete P1.back();
         P1.pop_back();

@@ -26,6 +26,8 @@ public:
     Tessera(QWidget *genitore, const AspettoTessere &aspetto);
 
     QString lettera;
+    // Its place in the tile row, where it rests while free.
+    QPoint casa;
     Colore sfondo = 14804710;
 
 signals:

@@ -1,6 +1,10 @@
 #include "model/casetessere.h"
 
+#include <QSet>
+#include <map>
+
 #include "app/arrotonda.h"
+#include "app/testo1252.h"
 #include "model/generatorecasuale.h"
 #include "model/lettere.h"
 
@@ -8,6 +12,24 @@ namespace {
 constexpr int CimaCasa = 45;
 constexpr int PassoCaduta = 5;
 constexpr int PassoScivolata = 10;
+constexpr int Colonne = 26;
+// A lower row starts a tile's height and a margin below the one above.
+constexpr int PassoRighe = 45;
+
+bool Semplice(int codice) { return codice >= 'A' && codice <= 'Z'; }
+
+// The free cell (row * Colonne + column) nearest to the preferred column, right of it first;
+// leftwards only, for a sign placed from the strip's end.
+int PrimaLibera(const QSet<int> &occupate, int preferita, bool soloSinistra)
+{
+    for (int riga = 0;; ++riga)
+        for (int tentativo = 0; tentativo < 2 * Colonne; ++tentativo) {
+            const int colonna = soloSinistra ? preferita - tentativo
+                                             : preferita + (tentativo % 2 ? 1 : -1) * ((tentativo + 1) / 2);
+            if (colonna >= 0 && colonna < Colonne && !occupate.contains(riga * Colonne + colonna))
+                return riga * Colonne + colonna;
+        }
+}
 } // namespace
 
 CaseTessere::CaseTessere(int larghezzaSchermo, double scala)
@@ -31,43 +53,46 @@ QPoint CaseTessere::Casa(QChar carattere) const
     return {passo * (Codice1252(CarattereCollocazione(carattere)) - 'A') + 5, CimaCasa};
 }
 
-QList<QPoint> CaseTessere::Percorso(Stile stile, QChar carattere) const
+QHash<QChar, QPoint> CaseTessere::Posti(const QString &testo) const
 {
-    const QPoint casa = Casa(carattere);
-    if (stile == Caduta) {
-        QList<QPoint> passi;
-        for (int y = Arrotonda(-50 * scala);; y += PassoCaduta) {
-            passi.append({casa.x(), y});
-            if (y >= CimaCasa)
-                return passi;
+    // The others in code order, the accented letters before the signs, so a text always gets
+    // the same places.
+    std::map<std::pair<bool, int>, QChar> altri;
+    QSet<int> occupate; // row * Colonne + column
+    QHash<QChar, QPoint> posti;
+    for (QChar c : testo) {
+        const QChar maiuscola = Maiuscola1252(c);
+        const int codice = Codice1252(maiuscola);
+        if (Semplice(codice)) {
+            posti.insert(maiuscola, Casa(maiuscola));
+            occupate.insert(codice - 'A');
+        } else {
+            altri.emplace(std::pair(!Semplice(Codice1252(TogliAccento(maiuscola))), codice), maiuscola);
         }
     }
-    if (stile == DaiLati && Codice1252(CarattereCollocazione(carattere)) <= 'M')
-        return DaSinistraVerso(casa.x());
-    return DaDestraVerso(casa.x());
+    for (const auto &[chiave, carattere] : altri) {
+        const bool segno = chiave.first;
+        const int cella = PrimaLibera(occupate, segno ? Colonne - 1 : Codice1252(TogliAccento(carattere)) - 'A', segno);
+        occupate.insert(cella);
+        posti.insert(carattere, {passo * (cella % Colonne) + 5, CimaCasa + cella / Colonne * PassoRighe});
+    }
+    return posti;
 }
 
-QList<QPoint> CaseTessere::DaDestraVerso(int sinistraCasa) const
+QList<QPoint> CaseTessere::Percorso(Stile stile, QChar carattere, QPoint casa) const
 {
     QList<QPoint> passi;
-    for (int x = larghezzaSchermo;; x -= PassoScivolata) {
-        passi.append({x, CimaCasa});
-        if (x - PassoScivolata <= sinistraCasa)
-            return passi;
+    if (stile == Caduta) {
+        for (int y = Arrotonda(-50 * scala); y < casa.y(); y += PassoCaduta)
+            passi.append({casa.x(), y});
+    } else if (stile == DaiLati && Codice1252(CarattereCollocazione(carattere)) <= 'M') {
+        for (int x = -50; x < casa.x(); x += PassoScivolata)
+            passi.append({x, casa.y()});
+    } else {
+        for (int x = larghezzaSchermo; x > casa.x(); x -= PassoScivolata)
+            passi.append({x, casa.y()});
     }
-}
-
-QList<QPoint> CaseTessere::DaSinistraVerso(int sinistraCasa)
-{
-    QList<QPoint> passi;
-    for (int x = -50;; x += PassoScivolata) {
-        passi.append({x, CimaCasa});
-        if (x + PassoScivolata >= sinistraCasa + 15)
-            return passi;
-    }
-}
-
-QPoint CaseTessere::Riposo(QPoint posizione)
-{
-    return posizione.x() < 0 ? QPoint(7, 90) : posizione;
+    // Every way ends at the place itself, so no tile rests across its neighbour's.
+    passi.append(casa);
+    return passi;
 }

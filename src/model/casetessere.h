@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QString>
 
 class GeneratoreCasuale;
 
@@ -21,16 +23,18 @@ public:
     int Passo() const { return passo; }
     // The character whose code gives the slot: ch itself up to Z, else its plain capital.
     static QChar CarattereCollocazione(QChar carattere);
+    // The character's place in the alphabet strip.
     QPoint Casa(QChar carattere) const;
-    // The positions the tile takes in turn on its way home; it stops at the last one.
-    QList<QPoint> Percorso(Stile stile, QChar carattere) const;
-    // A tile left off the screen's left side (characters below A) rests here instead.
-    static QPoint Riposo(QPoint posizione);
+    // Where the tiles of a text rest, keyed by their letter in capitals: a plain letter above
+    // its place in the strip; any other character (accented, a blank, a sign) at the free place
+    // nearest to its plain letter, or, for a sign, nearest to the strip's end, a row lower only
+    // when the strip is full. So no letter lies hidden under another; tiles of one letter are
+    // alike and share their place.
+    QHash<QChar, QPoint> Posti(const QString &testo) const;
+    // The positions the tile takes in turn on its way to casa, where it stops.
+    QList<QPoint> Percorso(Stile stile, QChar carattere, QPoint casa) const;
 
 private:
-    QList<QPoint> DaDestraVerso(int sinistraCasa) const;
-    static QList<QPoint> DaSinistraVerso(int sinistraCasa);
-
     int larghezzaSchermo;
     double scala;
     int passo;

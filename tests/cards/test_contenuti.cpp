@@ -181,6 +181,17 @@ private slots:
             if (tessera->parentWidget() == &form)
                 tessere += tessera->lettera;
         QCOMPARE(Ordinate(Maiuscole1252(tessere)), Ordinate(lettere));
+        // Every different letter lies in sight, none under another's outline: tiles of one
+        // letter are alike and share their place.
+        QHash<QString, QRegion> forme;
+        for (const Tessera *tessera : form.P1)
+            if (tessera->parentWidget() == &form)
+                forme.insert(tessera->lettera, tessera->mask().translated(tessera->pos()));
+        for (auto a = forme.cbegin(); a != forme.cend(); ++a) {
+            QVERIFY(form.rect().contains(a->boundingRect()));
+            for (auto b = std::next(a); b != forme.cend(); ++b)
+                QVERIFY2(!a->intersects(*b), qPrintable(a.key() + u' ' + b.key()));
+        }
 
         // The page that fits the words lies under them, and stays the card's own when saved.
         QVERIFY2(!pagina.isEmpty(), "a sample card with no page chosen for it");

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -47,6 +48,33 @@ void Trascina(Form1 &form, Tessera *tessera, QPoint arrivo)
     QTest::mouseRelease(finestra, Qt::LeftButton, {}, arrivo);
 }
 
+// Every tile rests at its place in the tile row, or in its own slot of a line.
+void TessereAlLoroPosto(const Form1 &form)
+{
+    for (const Tessera *tessera : form.P1) {
+        if (tessera->lettera.isEmpty())
+            continue; // the model tile of an empty card
+        if (tessera->parentWidget() == &form) {
+            QVERIFY(tessera->isVisible());
+            QCOMPARE(tessera->pos(), tessera->casa);
+            continue;
+        }
+        const auto *riga = qobject_cast<const Riga *>(tessera->parentWidget());
+        QVERIFY(riga);
+        const QList<Tessera *> vicine = riga->findChildren<Tessera *>(Qt::FindDirectChildrenOnly);
+        const auto prima = std::count_if(vicine.begin(), vicine.end(), [&](const Tessera *t) { return t->x() < tessera->x(); });
+        QCOMPARE(tessera->pos(), form.Geometria.PosizioneCasella(static_cast<int>(prima)));
+    }
+}
+
+// Some tile is still on its way in or waits unseen to set off.
+bool InVolo(const Form1 &form)
+{
+    return std::any_of(form.P1.begin(), form.P1.end(), [&](const Tessera *t) {
+        return !t->lettera.isEmpty() && t->parentWidget() == &form && (t->isHidden() || t->pos() != t->casa);
+    });
+}
+
 QPoint MezzoRiga(const Form1 &form, int k)
 {
     const Riga *riga = form.PicLine[k];
@@ -58,13 +86,15 @@ class TestGioco : public QObject {
     Q_OBJECT
 
 private:
-    static QString Scheda(BancoForm1 &banco, const QStringList &parole, bool anima = false)
+    static QString Scheda(BancoForm1 &banco, const QStringList &parole, bool anima = false,
+                          const QString &benvenuto = {})
     {
         QList<RigaDaSalvare> righe;
         for (const QString &parola : parole)
             righe.append({banco.Immagine(QStringLiteral("%1.png").arg(righe.size())), parola});
         TestataScheda testata;
         testata.AnimaApertura = anima;
+        testata.Testi[1] = benvenuto;
         const QString percorso = banco.stato.CartellaSchede + QStringLiteral("gioco.crd");
         return SalvaScheda(percorso, testata, righe, QString(), banco.stato.CartellaBase).isEmpty() ? percorso
                                                                                                      : QString();
@@ -96,11 +126,11 @@ private slots:
         // The second word, dragged, with one wrong tile that flies back along its way.
         Tessera *elle = Libera(form, QStringLiteral("L"));
         const QPoint partenza = elle->pos();
-        const QPoint presa = elle->mapTo(&form, QPoint(17, 20));
         Trascina(form, elle, MezzoRiga(form, 1));
         QCOMPARE(elle->parentWidget(), &form);
-        // It ends where the drag's first step had taken it.
-        QCOMPARE(elle->pos(), partenza + (MezzoRiga(form, 1) - presa) / 4);
+        // It ends where it was taken from, its place in the tile row.
+        QCOMPARE(elle->pos(), partenza);
+        QCOMPARE(elle->pos(), elle->casa);
         QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Suono")).last().argomenti.first(), QStringLiteral("5"));
 
         Trascina(form, Libera(form, QStringLiteral("A")), MezzoRiga(form, 1));
@@ -268,11 +298,9 @@ private slots:
         QVERIFY(arrivato);
         switch (azione) {
         case 0:
-            // The next letter waits its turn: refused with the busy tone, the A ends in its slot.
-            QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).size(), 1);
-            QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Beep")).first().argomenti,
-                     (QStringList{QStringLiteral("880"), QStringLiteral("50")}));
-            QCOMPARE(Posate(form, 1), QStringLiteral("MA"));
+            // The next letter waits its turn and follows once the A is in its slot.
+            QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Beep")).isEmpty());
+            QCOMPARE(Posate(form, 1), QStringLiteral("MAR"));
             QCOMPARE(a->pos(), form.Geometria.PosizioneCasella(1));
             break;
         case 1:
@@ -347,6 +375,160 @@ private slots:
         QCOMPARE(form.TesserePosate(0), 0);
     }
 
+    // Letters typed faster than tiles slide are kept and played in order, wrong ones too.
+    void lettereBattuteDuranteLoScivolamento_data()
+    {
+        QTest::addColumn<QString>("aMeta");
+        QTest::addColumn<QString>("posate");
+        QTest::addColumn<int>("errori");
+        QTest::newRow("il resto della parola") << QStringLiteral("tto") << QStringLiteral("GATTO|") << 0;
+        QTest::newRow("una sbagliata in mezzo") << QStringLiteral("txto") << QStringLiteral("GATTO|") << 1;
+        QTest::newRow("fino alla parola seguente") << QStringLiteral("ttore") << QStringLiteral("GATTO|RE") << 0;
+        QTest::newRow("accento e minuscole") << QStringLiteral("ttoreperché") << QStringLiteral("GATTO|RE") << 0;
+    }
+
+    void lettereBattuteDuranteLoScivolamento()
+    {
+        QFETCH(QString, aMeta);
+        QFETCH(QString, posate);
+        QFETCH(int, errori);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QVERIFY(form.SchedaCarica(Scheda(banco, {QStringLiteral("GATTO"), QStringLiteral("RE"), QStringLiteral("PERCHÉ")})));
+        banco.piattaforma.chiamate.clear();
+        Digita(form.PicScheda, u'g');
+        // While the A slides to its slot, the rest arrives at once, as from a quick child.
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(5, [&] {
+            arrivato = true;
+            for (QChar c : aMeta)
+                Digita(form.PicScheda, c);
+            QCOMPARE(Posate(form, 0), QStringLiteral("GA"));
+        });
+        Digita(form.PicScheda, u'a');
+        QVERIFY(arrivato);
+        QCOMPARE(Posate(form, 0) + u'|' + Posate(form, 1), posate);
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Suono")).count(
+                     FakePiattaforma::Chiamata{QStringLiteral("Suono"), {QStringLiteral("5"), QStringLiteral("async")}}),
+                 errori);
+        QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Beep")).size() >= 2);
+        if (aMeta.endsWith(QStringLiteral("perché")))
+            QVERIFY(form.Completata());
+        TessereAlLoroPosto(form);
+    }
+
+    // Whatever arrives in the middle of a fly-in or a slide, every tile ends at its place or in
+    // its slot: none is left between two lines.
+    void interruzioniInOgniAnimazione_data()
+    {
+        QTest::addColumn<int>("animazione");
+        QTest::addColumn<int>("evento");
+        QTest::addColumn<int>("passo");
+        const char *animazioni[] = {"volo", "lettera battuta", "tessera lasciata"};
+        const char *eventi[] = {"lettera", "clic", "Invio", "nuova scheda", "Ctrl+M", "finestra lasciata"};
+        for (int animazione = 0; animazione < 3; ++animazione)
+            for (int evento = 0; evento < 6; ++evento)
+                for (int passo : {2, 9, 20})
+                    QTest::addRow("%s, %s al passo %d", animazioni[animazione], eventi[evento], passo)
+                        << animazione << evento << passo;
+    }
+
+    void interruzioniInOgniAnimazione()
+    {
+        QFETCH(int, animazione);
+        QFETCH(int, evento);
+        QFETCH(int, passo);
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString percorso =
+            Scheda(banco, {QStringLiteral("VELA"), QStringLiteral("MARINAIO")}, animazione == 0, QStringLiteral("Ciao!"));
+        if (animazione > 0) {
+            QVERIFY(form.SchedaCarica(percorso));
+            form.SelezionaRiga(1);
+            Digita(form.PicScheda, u'm');
+            Digita(form.PicScheda, u'a');
+        }
+        bool arrivato = false;
+        const auto azione = [&] {
+            arrivato = true;
+            if (animazione == 0)
+                QVERIFY(InVolo(form));
+            QWindow *finestra = form.windowHandle();
+            switch (evento) {
+            case 0:
+                Digita(form.PicScheda, u'r');
+                break;
+            case 1:
+                QTest::mouseClick(finestra, Qt::LeftButton, {}, QPoint(form.width() - 20, form.height() - 5));
+                break;
+            case 2:
+                QTest::keyClick(finestra, Qt::Key_Return);
+                break;
+            case 3:
+                form.Cmd_Click(0);
+                break;
+            case 4:
+                QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+                break;
+            case 5: {
+                QEvent lasciata(QEvent::WindowDeactivate);
+                QApplication::sendEvent(&form, &lasciata);
+                break;
+            }
+            }
+        };
+        // A fly-in's steps are counted from the welcome, which comes just before it.
+        if (animazione == 0)
+            banco.piattaforma.allaChiamata = [&](const FakePiattaforma::Chiamata &chiamata) {
+                if (chiamata.tipo == QStringLiteral("Messaggio"))
+                    RitmoAnimazioni::AlPasso(passo, azione);
+            };
+        else
+            RitmoAnimazioni::AlPasso(passo, azione);
+        if (animazione == 0)
+            form.SchedaCarica(percorso);
+        else if (animazione == 1)
+            Digita(form.PicScheda, u'r');
+        else
+            Trascina(form, Libera(form, QStringLiteral("R")), MezzoRiga(form, 1));
+        QVERIFY(arrivato);
+        TessereAlLoroPosto(form);
+        if (evento == 3)
+            QCOMPARE(form.P1.size(), std::size_t(1));
+    }
+
+    // The card's welcome comes before its tiles, and a key during their fly-in brings them all
+    // home at once, then counts as typed.
+    void voloSenzaAttesa()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString percorso =
+            Scheda(banco, {QStringLiteral("VELA"), QStringLiteral("MARINAIO")}, true, QStringLiteral("Ciao!"));
+        bool tessereGiaViste = true;
+        banco.piattaforma.allaChiamata = [&](const FakePiattaforma::Chiamata &chiamata) {
+            if (chiamata.tipo == QStringLiteral("Messaggio"))
+                tessereGiaViste = std::any_of(form.P1.begin(), form.P1.end(), [](const Tessera *t) { return t->isVisible(); });
+        };
+        bool arrivato = false;
+        RitmoAnimazioni::AlPasso(12, [&] {
+            arrivato = true;
+            QVERIFY(!tessereGiaViste);
+            QVERIFY(InVolo(form));
+            Digita(form.PicScheda, u'v');
+            QVERIFY(!InVolo(form));
+            QCOMPARE(Posate(form, 0), QStringLiteral("V"));
+        });
+        QVERIFY(form.SchedaCarica(percorso));
+        QVERIFY(arrivato);
+        QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("Ciao!||informazione")});
+        TessereAlLoroPosto(form);
+        QCOMPARE(Posate(form, 0), QStringLiteral("V"));
+    }
+
     void parolaFinitaPassaAllaSeguente()
     {
         BancoForm1 banco;
@@ -395,9 +577,9 @@ private slots:
         Trascina(form, elle, arrivo);
         QVERIFY(arrivato);
         QTest::mouseRelease(finestra, Qt::LeftButton, {}, arrivo);
-        // The E is wrong too and flies back all the way, to where its drag's first step took it.
+        // The E is wrong too and flies back all the way, to where it was taken from.
         QCOMPARE(e->parentWidget(), &form);
-        QCOMPARE(e->pos(), partenzaE + (arrivo - presaE) / 4);
+        QCOMPARE(e->pos(), partenzaE);
     }
 
     void rigaCorrenteDopoOgniScaricamento_data()

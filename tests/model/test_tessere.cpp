@@ -1,8 +1,11 @@
 #include <QTest>
 
+#include "app/testo1252.h"
 #include "model/casetessere.h"
+#include "model/formatessera.h"
 #include "model/generatorecasuale.h"
 #include "model/lettere.h"
+#include "model/orariovolo.h"
 
 class TestTessere : public QObject {
     Q_OBJECT
@@ -16,10 +19,14 @@ private slots:
     void casa_data();
     void casa();
     void caseDiUnaScheda();
+    void posti_data();
+    void posti();
+    void postiMaiSovrapposti_data();
+    void postiMaiSovrapposti();
     void percorso_data();
     void percorso();
-    void arrivoVicinoACasa_data();
-    void arrivoVicinoACasa();
+    void orario_data();
+    void orario();
     void stileCasuale();
 };
 
@@ -98,29 +105,79 @@ void TestTessere::casa_data()
 {
     QTest::addColumn<QChar>("carattere");
     QTest::addColumn<QPoint>("casa");
-    QTest::addColumn<QPoint>("riposo");
     // 800 pixels at 96 dpi: d = 30.
-    QTest::newRow("A") << QChar(u'A') << QPoint(5, 45) << QPoint(5, 45);
-    QTest::newRow("a piccola") << QChar(u'a') << QPoint(5, 45) << QPoint(5, 45);
-    QTest::newRow("Z") << QChar(u'Z') << QPoint(755, 45) << QPoint(755, 45);
-    QTest::newRow("È con le E") << QChar(u'È') << QPoint(125, 45) << QPoint(125, 45);
-    QTest::newRow("è con le E") << QChar(u'è') << QPoint(125, 45) << QPoint(125, 45);
-    QTest::newRow("ç con le C") << QChar(u'ç') << QPoint(65, 45) << QPoint(65, 45);
-    QTest::newRow("Æ oltre lo schermo") << QChar(u'Æ') << QPoint(3995, 45) << QPoint(3995, 45);
-    QTest::newRow("[ subito dopo Z") << QChar(u'[') << QPoint(785, 45) << QPoint(785, 45);
-    QTest::newRow("spazio") << QChar(u' ') << QPoint(-985, 45) << QPoint(7, 90);
-    QTest::newRow("cifra") << QChar(u'1') << QPoint(-475, 45) << QPoint(7, 90);
-    QTest::newRow("@ appena prima di A") << QChar(u'@') << QPoint(-25, 45) << QPoint(7, 90);
+    QTest::newRow("A") << QChar(u'A') << QPoint(5, 45);
+    QTest::newRow("a piccola") << QChar(u'a') << QPoint(5, 45);
+    QTest::newRow("Z") << QChar(u'Z') << QPoint(755, 45);
+    QTest::newRow("È con le E") << QChar(u'È') << QPoint(125, 45);
+    QTest::newRow("ç con le C") << QChar(u'ç') << QPoint(65, 45);
 }
 
 void TestTessere::casa()
 {
     QFETCH(QChar, carattere);
     QFETCH(QPoint, casa);
-    QFETCH(QPoint, riposo);
-    const CaseTessere case_(800, 1.0);
-    QCOMPARE(case_.Casa(carattere), casa);
-    QCOMPARE(CaseTessere::Riposo(case_.Casa(carattere)), riposo);
+    QCOMPARE(CaseTessere(800, 1.0).Casa(carattere), casa);
+}
+
+void TestTessere::posti_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("caratteri");
+    QTest::addColumn<QList<QPoint>>("attesi");
+    // 800 pixels at 96 dpi: column c lies at 30 c + 5.
+    QTest::newRow("lettere semplici") << QStringLiteral("CASA") << QStringLiteral("ACS")
+                                      << QList<QPoint>{{5, 45}, {65, 45}, {545, 45}};
+    QTest::newRow("À dove manca la A") << QStringLiteral("CITTÀ") << QStringLiteral("À")
+                                       << QList<QPoint>{{5, 45}};
+    QTest::newRow("À accanto alla A") << QStringLiteral("papà") << QStringLiteral("AÀP")
+                                      << QList<QPoint>{{5, 45}, {35, 45}, {455, 45}};
+    QTest::newRow("È a destra, É a sinistra della E, lo spazio in fondo")
+        << QStringLiteral("PERCHÉ È") << QStringLiteral("EÈÉ ") << QList<QPoint>{{125, 45}, {155, 45}, {95, 45}, {755, 45}};
+    QTest::newRow("segni da destra") << QStringLiteral("L'ALA Z") << QStringLiteral("Z '")
+                                     << QList<QPoint>{{755, 45}, {725, 45}, {695, 45}};
+    QTest::newRow("alfabeto pieno: À sotto la A") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÀ") << QStringLiteral("À")
+                                                  << QList<QPoint>{{5, 90}};
+}
+
+void TestTessere::posti()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, caratteri);
+    QFETCH(QList<QPoint>, attesi);
+    const QHash<QChar, QPoint> posti = CaseTessere(800, 1.0).Posti(testo);
+    for (qsizetype i = 0; i < caratteri.size(); ++i)
+        QCOMPARE(posti.value(caratteri[i], {-1, -1}), attesi[i]);
+}
+
+void TestTessere::postiMaiSovrapposti_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("larghezza");
+    const QStringList testi = {QStringLiteral("AÀEÈÉIÌOÒÓUÙ"), QStringLiteral("aàeèéiìoòóuù"),
+                               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ÀÈÉÌÒÓÙ'ÆÇÑ1"),
+                               QStringLiteral("PERCHÉ CAFFÈ LUNEDÌ PAPÀ L'ALBERO")};
+    // 800 x 600 at zoom 1, 1024 x 768, 3840 x 2160 at zoom 2.8.
+    for (int larghezza : {800, 1024, 1371})
+        for (const QString &testo : testi)
+            QTest::addRow("%s a %d", qPrintable(testo), larghezza) << testo << larghezza;
+}
+
+void TestTessere::postiMaiSovrapposti()
+{
+    QFETCH(QString, testo);
+    QFETCH(int, larghezza);
+    const QHash<QChar, QPoint> posti = CaseTessere(larghezza, 1.0).Posti(testo);
+    for (QChar c : testo)
+        QVERIFY(posti.contains(Maiuscola1252(c)));
+    const QList<QPoint> punti = posti.values();
+    for (qsizetype i = 0; i < punti.size(); ++i) {
+        const QRegion forma = RegioneTessera().translated(punti[i]);
+        QVERIFY(forma.boundingRect().left() >= 0 && forma.boundingRect().right() < larghezza);
+        for (qsizetype j = i + 1; j < punti.size(); ++j)
+            QVERIFY2(!forma.intersects(RegioneTessera().translated(punti[j])),
+                     qPrintable(QStringLiteral("%1 e %2").arg(posti.key(punti[i]), posti.key(punti[j]))));
+    }
 }
 
 void TestTessere::caseDiUnaScheda()
@@ -137,69 +194,77 @@ void TestTessere::caseDiUnaScheda()
 void TestTessere::percorso_data()
 {
     QTest::addColumn<int>("stile");
-    QTest::addColumn<int>("larghezza");
     QTest::addColumn<double>("scala");
     QTest::addColumn<QChar>("carattere");
+    QTest::addColumn<QPoint>("casa");
     QTest::addColumn<QPoint>("primo");
-    QTest::addColumn<QPoint>("ultimo");
     QTest::addColumn<int>("passi");
-    QTest::newRow("caduta Z") << 0 << 800 << 1.0 << QChar(u'Z') << QPoint(755, -50) << QPoint(755, 45) << 20;
-    QTest::newRow("caduta -62,5 al pari, supera 45") << 0 << 800 << 1.25 << QChar(u'A') << QPoint(5, -62) << QPoint(5, 48) << 23;
-    QTest::newRow("caduta da -75") << 0 << 800 << 1.5 << QChar(u'B') << QPoint(35, -75) << QPoint(35, 45) << 25;
-    QTest::newRow("da destra Z") << 1 << 800 << 1.0 << QChar(u'Z') << QPoint(800, 45) << QPoint(760, 45) << 5;
-    QTest::newRow("da destra A") << 1 << 800 << 1.0 << QChar(u'A') << QPoint(800, 45) << QPoint(10, 45) << 80;
-    QTest::newRow("da destra A, 10 oltre casa") << 1 << 805 << 1.0 << QChar(u'A') << QPoint(805, 45) << QPoint(15, 45) << 80;
-    QTest::newRow("da destra spazio") << 1 << 800 << 1.0 << QChar(u' ') << QPoint(800, 45) << QPoint(-980, 45) << 179;
-    QTest::newRow("da destra Æ") << 1 << 800 << 1.0 << QChar(u'Æ') << QPoint(800, 45) << QPoint(800, 45) << 1;
-    QTest::newRow("dai lati A da sinistra") << 2 << 800 << 1.0 << QChar(u'A') << QPoint(-50, 45) << QPoint(10, 45) << 7;
-    QTest::newRow("dai lati M da sinistra") << 2 << 800 << 1.0 << QChar(u'M') << QPoint(-50, 45) << QPoint(370, 45) << 43;
-    QTest::newRow("dai lati è da sinistra") << 2 << 800 << 1.0 << QChar(u'è') << QPoint(-50, 45) << QPoint(130, 45) << 19;
-    QTest::newRow("dai lati N da destra") << 2 << 800 << 1.0 << QChar(u'N') << QPoint(800, 45) << QPoint(400, 45) << 41;
-    QTest::newRow("dai lati ñ da destra") << 2 << 800 << 1.0 << QChar(u'ñ') << QPoint(800, 45) << QPoint(400, 45) << 41;
-    QTest::newRow("dai lati spazio") << 2 << 800 << 1.0 << QChar(u' ') << QPoint(-50, 45) << QPoint(-50, 45) << 1;
+    // 800 pixels wide; every way ends at the place itself.
+    QTest::newRow("caduta Z") << 0 << 1.0 << QChar(u'Z') << QPoint(755, 45) << QPoint(755, -50) << 20;
+    QTest::newRow("caduta da -62,5 al pari") << 0 << 1.25 << QChar(u'A') << QPoint(5, 45) << QPoint(5, -62) << 23;
+    QTest::newRow("caduta nella seconda fila") << 0 << 1.0 << QChar(u'À') << QPoint(5, 90) << QPoint(5, -50) << 29;
+    QTest::newRow("da destra Z") << 1 << 1.0 << QChar(u'Z') << QPoint(755, 45) << QPoint(800, 45) << 6;
+    QTest::newRow("da destra A") << 1 << 1.0 << QChar(u'A') << QPoint(5, 45) << QPoint(800, 45) << 81;
+    QTest::newRow("da destra nella seconda fila") << 1 << 1.0 << QChar(u'È') << QPoint(125, 90) << QPoint(800, 90) << 69;
+    QTest::newRow("dai lati A da sinistra") << 2 << 1.0 << QChar(u'A') << QPoint(5, 45) << QPoint(-50, 45) << 7;
+    QTest::newRow("dai lati M da sinistra") << 2 << 1.0 << QChar(u'M') << QPoint(365, 45) << QPoint(-50, 45) << 43;
+    QTest::newRow("dai lati è da sinistra") << 2 << 1.0 << QChar(u'è') << QPoint(155, 45) << QPoint(-50, 45) << 22;
+    QTest::newRow("dai lati N da destra") << 2 << 1.0 << QChar(u'N') << QPoint(395, 45) << QPoint(800, 45) << 42;
+    QTest::newRow("dai lati spazio da sinistra") << 2 << 1.0 << QChar(u' ') << QPoint(755, 45) << QPoint(-50, 45) << 82;
 }
 
 void TestTessere::percorso()
 {
     QFETCH(int, stile);
-    QFETCH(int, larghezza);
     QFETCH(double, scala);
     QFETCH(QChar, carattere);
+    QFETCH(QPoint, casa);
     QFETCH(QPoint, primo);
-    QFETCH(QPoint, ultimo);
     QFETCH(int, passi);
-    const QList<QPoint> percorso = CaseTessere(larghezza, scala).Percorso(static_cast<CaseTessere::Stile>(stile), carattere);
+    const QList<QPoint> percorso = CaseTessere(800, scala).Percorso(static_cast<CaseTessere::Stile>(stile), carattere, casa);
     QCOMPARE(percorso.size(), passi);
     QCOMPARE(percorso.first(), primo);
-    QCOMPARE(percorso.last(), ultimo);
-    const QPoint passo = passi > 1 ? percorso[1] - percorso[0] : QPoint();
-    QVERIFY(passo == QPoint(0, 5) || passo == QPoint(10, 0) || passo == QPoint(-10, 0) || passi == 1);
-    for (qsizetype i = 1; i < percorso.size(); ++i)
+    QCOMPARE(percorso.last(), casa);
+    // Even steps of 5 down or 10 across, then the last, shorter one onto the place.
+    const QPoint passo = percorso[1] - percorso[0];
+    QVERIFY(passo == QPoint(0, 5) || passo == QPoint(10, 0) || passo == QPoint(-10, 0));
+    for (qsizetype i = 1; i + 1 < percorso.size(); ++i)
         QCOMPARE(percorso[i] - percorso[i - 1], passo);
+    const QPoint ultimo = percorso.last() - percorso[percorso.size() - 2];
+    QVERIFY(ultimo.manhattanLength() > 0 && ultimo.manhattanLength() <= passo.manhattanLength());
+    QCOMPARE(QPoint::dotProduct(ultimo, passo) > 0, true);
 }
 
-void TestTessere::arrivoVicinoACasa_data()
+void TestTessere::orario_data()
 {
-    QTest::addColumn<int>("larghezza");
-    QTest::newRow("800") << 800;
-    QTest::newRow("805") << 805;
-    QTest::newRow("1024") << 1024;
-    QTest::newRow("1366") << 1366;
+    QTest::addColumn<int>("tessere");
+    QTest::addColumn<double>("voloMs");
+    QTest::addColumn<bool>("unaDopoLAltra");
+    QTest::newRow("una") << 1 << 300.0 << true;
+    QTest::newRow("sei in fila") << 6 << 300.0 << true;
+    QTest::newRow("diciotto, in onda") << 18 << 300.0 << false;
+    QTest::newRow("una lentissima") << 1 << 5000.0 << false;
+    QTest::newRow("venti parole di 255 lettere") << 5100 << 800.0 << false;
+    QTest::newRow("senza animazione") << 40 << 0.0 << true;
 }
 
-void TestTessere::arrivoVicinoACasa()
+void TestTessere::orario()
 {
-    QFETCH(int, larghezza);
-    const CaseTessere case_(larghezza, 1.0);
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        const int casa = case_.Casa(QChar(c)).x();
-        const auto scarto = [&](CaseTessere::Stile stile) { return case_.Percorso(stile, QChar(c)).last().x() - casa; };
-        QCOMPARE(scarto(CaseTessere::Caduta), 0);
-        QVERIFY(scarto(CaseTessere::DaDestra) > 0 && scarto(CaseTessere::DaDestra) <= 10);
-        if (c <= u'M')
-            QVERIFY(scarto(CaseTessere::DaiLati) >= 5 && scarto(CaseTessere::DaiLati) <= 14);
-        else
-            QCOMPARE(scarto(CaseTessere::DaiLati), scarto(CaseTessere::DaDestra));
+    QFETCH(int, tessere);
+    QFETCH(double, voloMs);
+    QFETCH(bool, unaDopoLAltra);
+    const OrarioVolo orario(tessere, voloMs);
+    QVERIFY(orario.Fine() <= OrarioVolo::Massimo + 1e-6);
+    if (unaDopoLAltra)
+        QCOMPARE(orario.Fine(), tessere * voloMs);
+    for (int i = 0; i < tessere; ++i) {
+        const double partenza = orario.Partenza(i);
+        if (unaDopoLAltra && i > 0)
+            QCOMPARE(partenza, orario.Partenza(i - 1) + orario.Durata());
+        QCOMPARE(orario.Avanzamento(i, partenza - 1), 0.0);
+        QCOMPARE(orario.Avanzamento(i, partenza + orario.Durata()), 1.0);
+        if (orario.Durata() > 0)
+            QCOMPARE(orario.Avanzamento(i, partenza + orario.Durata() / 2), 0.5);
     }
 }
 
