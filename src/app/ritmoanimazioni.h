@@ -15,6 +15,8 @@ inline constexpr int Fotogramma = 16;
 // Whole durations of the moves made of many small steps: a tile sliding into its slot one
 // pixel at a time, and a wrong tile flying back along the way it was dragged.
 inline constexpr int Incastro = 250;
+// The same slide while typed letters wait their turn, so a quick child is not kept waiting.
+inline constexpr int IncastroSvelto = 60;
 inline constexpr int Ritorno = 300;
 // The airbrush sprays one burst per step while its button is held.
 inline constexpr int Aerografo = 50;

@@ -76,7 +76,9 @@ bool Form1::ScivolaNellaCasella(QPointer<Tessera> tessera, int destinazione)
 {
     const int generazione = generazioneTessere;
     if (stato.AnimaTessere) {
-        RitmoAnimazioni::Cadenza cadenza(std::abs(destinazione - tessera->x()), RitmoAnimazioni::Incastro);
+        RitmoAnimazioni::Cadenza cadenza(std::abs(destinazione - tessera->x()), letterePendenti.isEmpty()
+                                                                                    ? RitmoAnimazioni::Incastro
+                                                                                    : RitmoAnimazioni::IncastroSvelto);
         while (tessera && generazione == generazioneTessere && tessera->x() != destinazione) {
             tessera->move(tessera->x() + (destinazione > tessera->x() ? 1 : -1), tessera->y());
             cadenza.Passo();

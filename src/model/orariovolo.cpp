@@ -5,9 +5,9 @@
 OrarioVolo::OrarioVolo(qsizetype tessere, double voloMs)
     : tessere(tessere), durata(std::max(0.0, voloMs)), intervallo(durata)
 {
-    if (static_cast<double>(tessere) * durata > Massimo) {
+    if (static_cast<double>(tessere) * durata > Previsto) {
         durata = std::min(durata, static_cast<double>(DurataInOnda));
-        intervallo = tessere > 1 ? (Massimo - durata) / static_cast<double>(tessere - 1) : 0;
+        intervallo = tessere > 1 ? (Previsto - durata) / static_cast<double>(tessere - 1) : 0;
     }
 }
 

@@ -7,10 +7,12 @@
 // so a card of many letters does not keep the child waiting.
 class OrarioVolo {
 public:
-    // Milliseconds for the whole fly-in, however many tiles.
+    // Milliseconds the whole fly-in may take, however many tiles, and what it is planned to
+    // take: the frames that see the tiles home come a little after their time.
     static constexpr int Massimo = 2000;
+    static constexpr int Previsto = Massimo - 100;
     // The longest a tile's way takes once tiles fly together.
-    static constexpr int DurataInOnda = Massimo / 4;
+    static constexpr int DurataInOnda = Previsto / 4;
 
     // voloMs: the time a tile's way takes at its own pace.
     OrarioVolo(qsizetype tessere, double voloMs);

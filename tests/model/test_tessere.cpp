@@ -242,6 +242,7 @@ void TestTessere::orario_data()
     QTest::addColumn<bool>("unaDopoLAltra");
     QTest::newRow("una") << 1 << 300.0 << true;
     QTest::newRow("sei in fila") << 6 << 300.0 << true;
+    QTest::newRow("sette in onda") << 7 << 300.0 << false;
     QTest::newRow("diciotto, in onda") << 18 << 300.0 << false;
     QTest::newRow("una lentissima") << 1 << 5000.0 << false;
     QTest::newRow("venti parole di 255 lettere") << 5100 << 800.0 << false;
@@ -254,7 +255,7 @@ void TestTessere::orario()
     QFETCH(double, voloMs);
     QFETCH(bool, unaDopoLAltra);
     const OrarioVolo orario(tessere, voloMs);
-    QVERIFY(orario.Fine() <= OrarioVolo::Massimo + 1e-6);
+    QVERIFY(orario.Fine() <= OrarioVolo::Previsto + 1e-6);
     if (unaDopoLAltra)
         QCOMPARE(orario.Fine(), tessere * voloMs);
     for (int i = 0; i < tessere; ++i) {
