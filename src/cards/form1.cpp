@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/caratteri.h"
 #include "app/glifi.h"
@@ -121,7 +122,8 @@ bool Form1::eventFilter(QObject *oggetto, QEvent *evento)
     // The child need not wait for the fly-in: the first key, click or touch brings every tile
     // home, then counts as it would have.
     if (voloInCorso && (tipo == QEvent::KeyPress || tipo == QEvent::MouseButtonPress || tipo == QEvent::TouchBegin)
-        && oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->window() == this)
+        && (oggetto == windowHandle()
+            || (oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->window() == this)))
         CompletaVolo();
     if (oggetto == Ck1 && (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick)) {
         // The project button acts on the press, with the modifiers held at that moment.

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QSet>
 #include <QLabel>
 #include <QStandardPaths>
@@ -499,10 +500,19 @@ private slots:
             QCOMPARE(form.P1.size(), std::size_t(1));
     }
 
-    // The card's welcome comes before its tiles, and a key during their fly-in brings them all
-    // home at once, then counts as typed.
+    // The card's welcome comes before its tiles, and the first key, click or touch during their
+    // fly-in brings them all home at once; a key then counts as typed.
+    void voloSenzaAttesa_data()
+    {
+        QTest::addColumn<int>("gesto");
+        QTest::newRow("tasto") << 0;
+        QTest::newRow("clic") << 1;
+        QTest::newRow("tocco") << 2;
+    }
+
     void voloSenzaAttesa()
     {
+        QFETCH(int, gesto);
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
@@ -513,20 +523,32 @@ private slots:
             if (chiamata.tipo == QStringLiteral("Messaggio"))
                 tessereGiaViste = std::any_of(form.P1.begin(), form.P1.end(), [](const Tessera *t) { return t->isVisible(); });
         };
+        static QPointingDevice *dito = QTest::createTouchDevice();
+        const QString attese = gesto == 0 ? QStringLiteral("V") : QString();
         bool arrivato = false;
         RitmoAnimazioni::AlPasso(12, [&] {
             arrivato = true;
             QVERIFY(!tessereGiaViste);
             QVERIFY(InVolo(form));
-            Digita(form.PicScheda, u'v');
+            const QPoint sfondo(form.width() - 20, form.height() - 5);
+            if (gesto == 0) {
+                Digita(form.PicScheda, u'v');
+            } else if (gesto == 1) {
+                QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, sfondo);
+            } else {
+                QTest::touchEvent(form.windowHandle(), dito).press(0, sfondo);
+                QTest::touchEvent(form.windowHandle(), dito).release(0, sfondo);
+                // The press made of a touch arrives with the next events.
+                QCoreApplication::processEvents();
+            }
             QVERIFY(!InVolo(form));
-            QCOMPARE(Posate(form, 0), QStringLiteral("V"));
+            QCOMPARE(Posate(form, 0), attese);
         });
         QVERIFY(form.SchedaCarica(percorso));
         QVERIFY(arrivato);
         QCOMPARE(banco.piattaforma.Messaggi(), QStringList{QStringLiteral("Ciao!||informazione")});
         TessereAlLoroPosto(form);
-        QCOMPARE(Posate(form, 0), QStringLiteral("V"));
+        QCOMPARE(Posate(form, 0), attese);
     }
 
     void parolaFinitaPassaAllaSeguente()
