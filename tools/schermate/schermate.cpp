@@ -34,8 +34,9 @@
 
 namespace {
 const QString Scheda = QStringLiteral("Animali.crd");
-// One page for every screenshot, so they agree with each other from run to run.
-const QString Disegno = QStringLiteral("il mare");
+// The card's own page, the only one in the folder: the card shows it, as the help says a sample
+// card does, and every screenshot agrees with the others from run to run.
+const QString Disegno = QStringLiteral("la fattoria");
 
 void AttendiFinestra(QWidget *finestra)
 {
