@@ -5,8 +5,7 @@
 #include "app/ritmoanimazioni.h"
 
 namespace {
-// Milliseconds: one frame of a 60 Hz screen.
-constexpr qint64 Fotogramma = 16;
+constexpr qint64 Fotogramma = RitmoAnimazioni::Fotogramma;
 } // namespace
 
 PassataEventi::PassataEventi() : prossima(Fotogramma)

@@ -67,6 +67,8 @@ bool VoloTessere::Esegui()
             return false;
         t = RitmoAnimazioni::Attivo() ? static_cast<double>(orologio.elapsed()) : t + RitmoAnimazioni::Fotogramma;
     }
+    // The tiles are seen at home before the caller goes on.
+    RitmoAnimazioni::PassaEventi();
     return ancoraValida();
 }
 
