@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
 
     uscita << "Battitura di " << testo.size() << " lettere (" << Parole.join(u' ') << "), ritmo reale, QPA "
            << QGuiApplication::platformName() << "\n"
-           << "lettere/s battute  posate  di  s dalla prima all'ultima  lettere/s accolte\n";
+           << "lettere/s battute  posate  di  s dalla prima all'ultima  lettere/s accolte  s dopo l'ultimo tasto\n";
     for (const double ritmo : ritmi) {
         form.SchedaCarica(percorso);
         QTest::qWait(200);
@@ -98,8 +98,10 @@ int main(int argc, char *argv[])
             ultimaPosata = orologio.elapsed();
         }
         const double secondi = ultimaPosata / 1000.0;
-        uscita << QString::asprintf("%17.1f  %6d  %2lld  %24.2f  %17.2f\n", ritmo, posate, static_cast<long long>(testo.size()),
-                                    secondi, secondi > 0 ? posate / secondi : 0);
+        const double ultimoTasto = static_cast<double>(testo.size() - 1) / ritmo;
+        uscita << QString::asprintf("%17.1f  %6d  %2lld  %24.2f  %17.2f  %20.2f\n", ritmo, posate,
+                                    static_cast<long long>(testo.size()), secondi, secondi > 0 ? posate / secondi : 0,
+                                    secondi - ultimoTasto);
         uscita.flush();
     }
     return 0;
