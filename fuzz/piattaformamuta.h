@@ -16,6 +16,7 @@ public:
         titoli.append(titolo);
         return Risposta::Annulla;
     }
+    bool ConfermaConClic(const QString &) override { return false; }
     std::optional<QString> Domanda(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<SceltaFile> ScegliFile(const DialogoFile &) override { return {}; }
     std::optional<Colore> ScegliColore(Colore, ColoriPersonalizzati &, bool) override { return {}; }

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include "app/finestre.h"
@@ -30,6 +31,9 @@ FinestraGuida::FinestraGuida(QWidget *proprietario)
     auto *colonna = new QVBoxLayout(this);
     colonna->addLayout(pulsanti);
     colonna->addWidget(Pagina);
+
+    // Escape closes it, as it closes a desktop's dialogs.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     connect(CmdIndice, &QPushButton::clicked, Pagina, &QTextBrowser::home);
     connect(CmdIndietro, &QPushButton::clicked, Pagina, &QTextBrowser::backward);

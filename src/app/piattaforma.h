@@ -77,6 +77,10 @@ public:
     // An empty title means the program's title, as message boxes show by default.
     Risposta Messaggio(const QString &testo, Icona icona = Icona::Nessuna) { return Messaggio(testo, QString(), Pulsanti::Ok, icona); }
 
+    // A question with "Sì" and "No" under the program's title that only a click on "Sì" confirms:
+    // no key reaches that button, so keys pressed at random always answer no. True when confirmed.
+    virtual bool ConfermaConClic(const QString &testo) = 0;
+
     // The input box: nullopt when cancelled.
     virtual std::optional<QString> Domanda(const QString &testo, const QString &titolo, const QString &predefinito) = 0;
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,9 +19,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 
@@ -163,6 +166,22 @@ Risposta PiattaformaQt::Messaggio(const QString &testo, const QString &titolo, P
     return pulsanti == Pulsanti::Ok ? Risposta::Ok : pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
 }
 
+bool PiattaformaQt::ConfermaConClic(const QString &testo)
+{
+    QMessageBox scatola(QMessageBox::Question, Titolo(QString()), testo, QMessageBox::NoButton, Proprietario());
+    // Without a mnemonic, the focus or the default, no key presses "Sì": not a letter, not Tab
+    // then Space, not Enter. Enter and Escape answer no.
+    QPushButton *si = scatola.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    si->setFocusPolicy(Qt::NoFocus);
+    si->setAutoDefault(false);
+    QPushButton *no = scatola.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    scatola.setDefaultButton(no);
+    scatola.setEscapeButton(no);
+    LasciaSpazioAlTitolo(scatola);
+    scatola.exec();
+    return scatola.clickedButton() == si;
+}
+
 std::optional<QString> PiattaformaQt::Domanda(const QString &testo, const QString &titolo, const QString &predefinito)
 {
     QInputDialog dialogo(Proprietario());
@@ -197,6 +216,12 @@ std::optional<SceltaFile> PiattaformaQt::ScegliFile(const DialogoFile &richiesta
     }
     if (!richiesta.nomeIniziale.isEmpty())
         dialogo.selectFile(richiesta.nomeIniziale);
+    // Every column shows whole, where Qt's own widths cut names, sizes and dates short: in a
+    // window wide enough for them on most screens, else with a scroll bar.
+    if (auto *vista = dialogo.findChild<QTreeView *>(QStringLiteral("treeView")))
+        vista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (const QScreen *schermo = dialogo.screen())
+        dialogo.resize(dialogo.size().expandedTo(schermo->availableSize() * 3 / 4));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return SceltaFile{dialogo.selectedFiles().constFirst(), int(std::max<qsizetype>(0, filtri.indexOf(dialogo.selectedNameFilter())))};

@@ -39,6 +39,7 @@ public:
 
     Risposta Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona) override;
     using Piattaforma::Messaggio;
+    bool ConfermaConClic(const QString &testo) override;
     std::optional<QString> Domanda(const QString &testo, const QString &titolo, const QString &predefinito) override;
     std::optional<SceltaFile> ScegliFile(const DialogoFile &richiesta) override;
     std::optional<Colore> ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool espanso) override;

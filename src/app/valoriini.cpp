@@ -22,6 +22,7 @@ const QList<VoceIni> &Tabella()
             {QStringLiteral("SETTING"), QStringLiteral("Voce"), QStringLiteral("-1")},
             {QStringLiteral("SETTING"), QStringLiteral("Zoom"), QStringLiteral("-1")},
             {QStringLiteral("SETTING"), QStringLiteral("Minuscole"), QStringLiteral("0")},
+            {QStringLiteral("SETTING"), QStringLiteral("Blocco"), QStringLiteral("0")},
             {QStringLiteral("EDITOR"), QStringLiteral("Trasparente"), QString::number(RGB(85, 106, 142))},
             {QStringLiteral("EDITOR"), QStringLiteral("SfondoBMP"), QString::number(RGB(192, 192, 192))},
             {QStringLiteral("EDITOR"), QStringLiteral("LivelliUndo"), QStringLiteral("50")},

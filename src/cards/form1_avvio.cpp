@@ -5,6 +5,7 @@
 
 #include "app/caratteri.h"
 #include "app/finestre.h"
+#include "app/piattaforma.h"
 #include "app/percorsi.h"
 #include "app/wrini.h"
 #include "cards/areascheda.h"
@@ -79,6 +80,9 @@ void Form1::ApriRigaDiComando(const QStringList &argomenti)
 
 bool Form1::Form_QueryUnload()
 {
+    // With the exit locked, no stray key of a child's ends the lesson: only a click does.
+    if (stato.Blocco && stato.ModoProgetto == 0 && !piattaforma.ConfermaConClic(QStringLiteral("Vuoi uscire da Velumbo?")))
+        return false;
     // The icon being drawn is asked about first; Annulla there keeps the program open.
     return pixelotto->Chiudi() && CheckChange();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 
 #include "app/caratteri.h"
 #include "app/piattaformaqt.h"
@@ -17,9 +16,6 @@ Programma::Programma(const QString &cartellaBase)
     : caratteri(QThread::create([] { QFontDatabase::families(); }))
 {
     caratteri->start();
-    // Standard buttons read "Sì", "No", "Annulla".
-    if (traduzioneQt.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduzioneQt);
     PreparaCartelle(stato, cartellaBase);
     stato.Suoni = CaricaSuoni();
     ini = std::make_unique<WRini>(cartellaBase);

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
-#include <QTranslator>
 #include <memory>
 
+#include "app/linguaitaliana.h"
 #include "model/statoprogramma.h"
 
 class Form1;
@@ -28,7 +28,7 @@ private:
     // a second thread does it while the window is built.
     std::unique_ptr<QThread> caratteri;
     StatoProgramma stato;
-    QTranslator traduzioneQt;
+    LinguaItaliana italiano;
     std::unique_ptr<WRini> ini;
     std::unique_ptr<PiattaformaQt> piattaforma;
     std::unique_ptr<Form1> form1;

@@ -37,6 +37,8 @@ void LeggiImpostazioni(WRini &ini, StatoProgramma &stato)
         stato.Voce = *n != 0;
     if (const auto n = NumeroIni<qint64>(Leggi(ini, setting, QStringLiteral("Minuscole"))))
         stato.Minuscole = *n != 0;
+    if (const auto n = NumeroIni<qint64>(Leggi(ini, setting, QStringLiteral("Blocco"))))
+        stato.Blocco = *n != 0;
     stato.Zoom = LeggiZoom(ini);
     if (const auto n = NumeroIni<qint32>(Leggi(ini, editor, QStringLiteral("Trasparente"))))
         stato.ColoreTrasparente = *n;
@@ -63,6 +65,7 @@ void ScriviImpostazioni(WRini &ini, const StatoProgramma &stato)
     Scrivi(ini, setting, QStringLiteral("Voce"), stato.Voce ? -1 : 0);
     Scrivi(ini, setting, QStringLiteral("Minuscole"), stato.Minuscole ? 1 : 0);
     Scrivi(ini, setting, QStringLiteral("Zoom"), stato.Zoom);
+    Scrivi(ini, setting, QStringLiteral("Blocco"), stato.Blocco ? 1 : 0);
     // A count past the 32-bit limit would not read back, and the first-run dialog would return.
     if (stato.ContaAvvii < std::numeric_limits<qint32>::max())
         Scrivi(ini, QStringLiteral("PATH"), QStringLiteral("Count"), stato.ContaAvvii + 1);

@@ -36,6 +36,7 @@ struct StatoProgramma {
     bool SuoniAttivi = true;
     bool Voce = true; // a completed word is said aloud
     int Zoom = -1;    // a percentage from 100 to 300, or -1: the screen decides
+    bool Blocco = false; // in play mode, only a click confirms leaving the program: no stray key ends a lesson
     Colore ColoreTrasparente = RGB(85, 106, 142);
     Colore SfondoBmp = RGB(192, 192, 192);
     Colore ColoreGriglia = RGB(255 - 85, 255 - 106, 255 - 142); // complement of ColoreTrasparente

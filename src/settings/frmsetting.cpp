@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <cmath>
 
 #include "app/caratteri.h"
 #include "app/finestre.h"
@@ -101,7 +101,7 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     vTab->Init(PicTab->Immagine(), NumeroPagine, 1);
     CambiaPagina();
     // The check boxes blend with the shaded panel behind them.
-    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole})
+    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole, ChkBlocco})
         ColoraSfondo(casella, casella->backgroundRole(), PicTab->Immagine().pixelColor((QPointF(5, casella->y()) * devicePixelRatioF()).toPoint()));
 
     connect(PicTab, &RiquadroSchede::Premuto, this, [this](QPoint punto) {
@@ -141,6 +141,10 @@ frmSetting::frmSetting(StatoProgramma &stato, Piattaforma &piattaforma, WRini &i
     });
     connect(ChkMinuscole, &QCheckBox::toggled, this, [this](bool minuscole) {
         valori.ImpostaMinuscole(minuscole);
+        AggiornaPulsanti();
+    });
+    connect(ChkBlocco, &QCheckBox::toggled, this, [this](bool blocco) {
+        valori.ImpostaBlocco(blocco);
         AggiornaPulsanti();
     });
     connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] {
@@ -186,7 +190,8 @@ QLabel *frmSetting::Etichetta(const QString &testo, QPoint posto, int pagina)
 QCheckBox *frmSetting::Casella(const QString &testo, const QRect &posto, bool testoASinistra)
 {
     auto *casella = new QCheckBox(testo, PicTab);
-    casella->setGeometry(posto);
+    // Never narrower than its text: the fonts of a desktop or a zoom can be wider than the place given.
+    casella->setGeometry(QRect(posto.topLeft(), posto.size().expandedTo(casella->sizeHint())));
     casella->setAutoFillBackground(true);
     if (testoASinistra)
         casella->setLayoutDirection(Qt::RightToLeft);
@@ -314,25 +319,33 @@ void frmSetting::CreaPagina4()
     Etichetta(QStringLiteral("&Zoom"), {20, 44}, 4)->setBuddy(
         CmbZoom = SullaPagina(new QComboBox(PicTab), 4, "CmbZoom"));
     CmbZoom->setGeometry(90, 40, 110, 22);
-    QList<int> voci = {Zoom::Automatico, 100, 125, 150, 175, 200, 250, 300};
-    // A percentage typed into the settings file by hand is offered too, in its place.
-    if (!voci.contains(valori.ZoomLavoro()))
-        voci.insert(std::upper_bound(voci.begin() + 1, voci.end(), valori.ZoomLavoro()), valori.ZoomLavoro());
-    for (int zoom : voci)
+    const QSize pixel = Zoom::PixelSchermo(*screen());
+    for (int zoom : Zoom::Scelte(pixel, valori.ZoomLavoro()))
         CmbZoom->addItem(zoom == Zoom::Automatico ? QStringLiteral("Automatico") : QStringLiteral("%1 %").arg(zoom), zoom);
-    CmbZoom->setCurrentIndex(CmbZoom->findData(valori.ZoomLavoro()));
+    // A percentage larger than the screen holds draws as automatic does, so it shows as that.
+    CmbZoom->setCurrentIndex(std::max(0, CmbZoom->findData(valori.ZoomLavoro())));
+    const int massimo = static_cast<int>(std::floor(std::max(1.0, Zoom::Adatto(pixel)) * 100));
     QLabel *spiegazione = Etichetta(QStringLiteral("Automatico: Velumbo si ingrandisce\n"
-                                                   "con lo schermo.\n"
-                                                   "Il nuovo zoom vale dal prossimo avvio."),
-                                    {20, 80}, 4);
+                                                   "con lo schermo, qui fino al %1 %.\n"
+                                                   "Misure più grandi non ci starebbero.\n"
+                                                   "Il nuovo zoom vale dal prossimo avvio.")
+                                        .arg(massimo),
+                                    {20, 72}, 4);
     spiegazione->setObjectName(QStringLiteral("LblZoom"));
 
-    ChkMinuscole = SullaPagina(Casella(QStringLiteral("Lettere &minuscole"), QRect(16, 140, 200, 19), false), 4,
+    ChkMinuscole = SullaPagina(Casella(QStringLiteral("Lettere &minuscole"), QRect(16, 138, 200, 19), false), 4,
                                "ChkMinuscole");
     ChkMinuscole->setChecked(valori.MinuscoleLavoro());
     Etichetta(QStringLiteral("Tessere e parole in stampato minuscolo,\n"
                              "in tutte le schede."),
-              {20, 164}, 4);
+              {20, 160}, 4);
+
+    ChkBlocco = SullaPagina(Casella(QStringLiteral("&Blocca l'uscita durante il gioco"), QRect(16, 204, 225, 19), false),
+                            4, "ChkBlocco");
+    ChkBlocco->setChecked(valori.BloccoLavoro());
+    Etichetta(QStringLiteral("Esc e la croce chiedono se uscire:\n"
+                             "solo un clic su «Sì» chiude Velumbo."),
+              {20, 226}, 4);
 }
 
 void frmSetting::MostraPagina(int pagina)
@@ -372,7 +385,7 @@ void frmSetting::ColoriNormali()
 {
     for (const Collegamento &c : collegamenti)
         ColoraTesto(c.etichetta, Nero);
-    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole})
+    for (QCheckBox *casella : {Check1, Check2, Check3, ChkMinuscole, ChkBlocco})
         ColoraTesto(casella, Nero);
     ColoraTesto(LinkTitolo, AQColor(valori.ColoriLavoro().ColoreTitolo));
 }
@@ -414,17 +427,6 @@ void frmSetting::LimitaCommento()
     QTextCursor cursore = TxtIntro->textCursor();
     cursore.setPosition(std::clamp(posizione, 0, int(commentoValido.size())));
     TxtIntro->setTextCursor(cursore);
-}
-
-void frmSetting::keyPressEvent(QKeyEvent *evento)
-{
-    // Escape is the key of "A&nnulla", and does nothing while that is disabled.
-    if (evento->key() == Qt::Key_Escape) {
-        if (Command1->isEnabled())
-            Command1->click();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 bool frmSetting::eventFilter(QObject *oggetto, QEvent *evento)

@@ -17,8 +17,9 @@ class QSpinBox;
 class RiquadroSchede;
 class Tela;
 
-// The settings dialog: the card's look, its comment, the proportional pictures and the icon
-// editor's options, on three pages under a tab strip. The rules live in ValoriImpostazioni.
+// The settings dialog: the card's look, its comment, the proportional pictures, the icon
+// editor's options and the screen's (zoom, small letters, the exit lock), on four pages under a
+// tab strip. The rules live in ValoriImpostazioni. Escape closes it, as Chiudi does.
 // The line height and undo limit are spin boxes: the typed number and the arrows beside it in
 // one control, the upper arrow increasing, digits only.
 class frmSetting : public QDialog {
@@ -33,7 +34,6 @@ public:
     void MostraPagina(int pagina);
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
@@ -68,7 +68,7 @@ private:
 
     RiquadroSchede *PicTab;
     Tela *P1 = nullptr, *Pic = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *ChkMinuscole = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *ChkMinuscole = nullptr, *ChkBlocco = nullptr;
     QLabel *LinkCarattere = nullptr, *LinkTitolo = nullptr, *LblContrasto = nullptr;
     QSpinBox *Text1 = nullptr, *Text2 = nullptr;
     QPlainTextEdit *TxtIntro = nullptr;

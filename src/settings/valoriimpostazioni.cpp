@@ -48,6 +48,7 @@ ValoriImpostazioni::ValoriImpostazioni(StatoProgramma &stato, Piattaforma &piatt
     , livelliLavoro(stato.LivelliUndo)
     , zoomLavoro(stato.Zoom)
     , minuscoleLavoro(stato.Minuscole)
+    , bloccoLavoro(stato.Blocco)
     , trasparenteLavoro(stato.ColoreTrasparente)
     , sfondoBmpLavoro(stato.SfondoBmp)
 {
@@ -112,6 +113,12 @@ void ValoriImpostazioni::ImpostaZoom(int zoom)
 void ValoriImpostazioni::ImpostaMinuscole(bool minuscole)
 {
     minuscoleLavoro = minuscole;
+    Modificato();
+}
+
+void ValoriImpostazioni::ImpostaBlocco(bool blocco)
+{
+    bloccoLavoro = blocco;
     Modificato();
 }
 
@@ -195,6 +202,7 @@ void ValoriImpostazioni::Applica()
     applicaAbilitato = false;
     stato.LivelliUndo = livelliLavoro;
     stato.Zoom = zoomLavoro;
+    stato.Blocco = bloccoLavoro;
     stato.ColoreTrasparente = trasparenteLavoro;
     stato.SfondoBmp = sfondoBmpLavoro;
 }

@@ -27,6 +27,7 @@ public:
     int LivelliLavoro() const { return livelliLavoro; }
     int ZoomLavoro() const { return zoomLavoro; }
     bool MinuscoleLavoro() const { return minuscoleLavoro; }
+    bool BloccoLavoro() const { return bloccoLavoro; }
     Colore TrasparenteLavoro() const { return trasparenteLavoro; }
     Colore SfondoBmpLavoro() const { return sfondoBmpLavoro; }
     const QString &CommentoLavoro() const { return commentoLavoro; }
@@ -56,6 +57,7 @@ public:
     // A percentage from 100 to 300 or automatic; it takes effect at the program's next start.
     void ImpostaZoom(int zoom);
     void ImpostaMinuscole(bool minuscole);
+    void ImpostaBlocco(bool blocco);
 
     // The lines, numbered from 1, whose words no longer fit beside the picture at the working
     // line height.
@@ -90,6 +92,7 @@ private:
     int livelliLavoro;
     int zoomLavoro;
     bool minuscoleLavoro;
+    bool bloccoLavoro;
     Colore trasparenteLavoro, sfondoBmpLavoro;
     bool applicaAbilitato = false, annullaAbilitato = false;
 };

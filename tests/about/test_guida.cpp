@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -141,6 +142,26 @@ private slots:
         QVERIFY(!guida->CmdAvanti->isEnabled());
         QTest::mouseClick(guida->CmdIndice, Qt::LeftButton);
         QCOMPARE(guida->Pagina->source(), FinestraGuida::Indice);
+    }
+
+    // Escape closes it, wherever the reader left the focus.
+    void escapeChiude_data()
+    {
+        QTest::addColumn<QByteArray>("fuoco");
+        QTest::newRow("page") << QByteArray("Pagina");
+        QTest::newRow("contents button") << QByteArray("CmdIndice");
+    }
+    void escapeChiude()
+    {
+        QFETCH(QByteArray, fuoco);
+        QWidget principale;
+        FinestraGuida *guida = MostraGuida(&principale);
+        QVERIFY(QTest::qWaitForWindowActive(guida));
+        QWidget *controllo = fuoco == "Pagina" ? static_cast<QWidget *>(guida->Pagina) : guida->CmdIndice;
+        controllo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), controllo);
+        QTest::keyClick(guida->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!guida->isVisible());
     }
 
     void unaSolaFinestra()

@@ -5,16 +5,20 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
 #include "app/filtrifile.h"
+#include "app/linguaitaliana.h"
 #include "app/piattaformaqt.h"
 #include "app/suoni.h"
 #include "app/uscitaaudio.h"
@@ -56,6 +60,8 @@ template <typename Finestra> void Rispondi(std::function<void(Finestra *)> rispo
 class TestPiattaformaQt : public QObject {
     Q_OBJECT
 
+    // Qt in Italian, as the program runs it.
+    LinguaItaliana italiano;
     PiattaformaQt piattaforma{CaricaSuoni()};
 
 private slots:
@@ -182,6 +188,48 @@ private slots:
                  risposta);
     }
 
+    // Only a click on "Sì" confirms: keys answer no or nothing, whichever a child presses.
+    void confermaConClic_data()
+    {
+        QTest::addColumn<QKeySequence>("tasti");
+        QTest::addColumn<bool>("chiudono");
+        QTest::addColumn<QString>("clic");
+        QTest::addColumn<bool>("confermato");
+        QTest::newRow("Enter") << QKeySequence(QStringLiteral("Return")) << true << QString() << false;
+        QTest::newRow("keypad Enter") << QKeySequence(QStringLiteral("Enter")) << true << QString() << false;
+        QTest::newRow("Space") << QKeySequence(QStringLiteral("Space")) << true << QString() << false;
+        QTest::newRow("Escape") << QKeySequence(QStringLiteral("Esc")) << true << QString() << false;
+        QTest::newRow("S") << QKeySequence(QStringLiteral("S")) << false << QString() << false;
+        QTest::newRow("Alt+S") << QKeySequence(QStringLiteral("Alt+S")) << false << QString() << false;
+        QTest::newRow("Tab, Space") << QKeySequence(QStringLiteral("Tab, Space")) << true << QString() << false;
+        QTest::newRow("Shift+Tab, Enter") << QKeySequence(QStringLiteral("Shift+Tab, Return")) << true << QString() << false;
+        QTest::newRow("Right, Space") << QKeySequence(QStringLiteral("Right, Space")) << true << QString() << false;
+        QTest::newRow("click on No") << QKeySequence() << true << QStringLiteral("No") << false;
+        QTest::newRow("click on Sì") << QKeySequence() << true << QStringLiteral("Sì") << true;
+    }
+    void confermaConClic()
+    {
+        QFETCH(QKeySequence, tasti);
+        QFETCH(bool, chiudono);
+        QFETCH(QString, clic);
+        Rispondi<QMessageBox>([&](QMessageBox *scatola) {
+            QCOMPARE(scatola->text(), QStringLiteral("Vuoi uscire da Velumbo?"));
+            QCOMPARE(scatola->windowTitle(), QStringLiteral("Velumbo"));
+            QStringList pulsanti;
+            for (QAbstractButton *pulsante : scatola->buttons())
+                pulsanti.append(pulsante->text());
+            pulsanti.sort();
+            QCOMPARE(pulsanti, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
+            for (int i = 0; i < tasti.count(); ++i)
+                QTest::keyClick(scatola->windowHandle(), tasti[i].key(), tasti[i].keyboardModifiers());
+            for (QAbstractButton *pulsante : scatola->buttons())
+                if (pulsante->text() == clic)
+                    QTest::mouseClick(pulsante, Qt::LeftButton);
+            QCOMPARE(scatola->isVisible(), !chiudono);
+        });
+        QTEST(piattaforma.ConfermaConClic(QStringLiteral("Vuoi uscire da Velumbo?")), "confermato");
+    }
+
     void domanda_data()
     {
         QTest::addColumn<bool>("conferma");
@@ -229,6 +277,39 @@ private slots:
         QVERIFY(scelta);
         QCOMPARE(QFileInfo(scelta->percorso).fileName(), QStringLiteral("gatto.ico"));
         QCOMPARE(scelta->indiceFiltro, 2);
+    }
+
+    // The file dialog speaks Italian, sizes and dates included, and shows each column whole.
+    void fileInItaliano()
+    {
+        QTemporaryDir cartella;
+        QFile file(cartella.filePath(QStringLiteral("Parole con l'accento.crd")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12345");
+        file.close();
+        const QDateTime modificato = QFileInfo(file).lastModified();
+        Rispondi<QFileDialog>([&](QFileDialog *dialogo) {
+            auto *vista = dialogo->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *modello = dialogo->findChild<QFileSystemModel *>();
+            QVERIFY(vista && modello);
+            QStringList intestazioni;
+            for (int colonna = 0; colonna < 4; ++colonna)
+                intestazioni.append(modello->headerData(colonna, Qt::Horizontal).toString());
+            QCOMPARE(intestazioni, (QStringList{"Nome", "Dimensione", "Tipo", "Data di modifica"}));
+            QTRY_COMPARE(modello->rowCount(modello->index(cartella.path())), 1);
+            const QModelIndex riga = modello->index(file.fileName());
+            QCOMPARE(riga.siblingAtColumn(1).data().toString(), QStringLiteral("5 byte"));
+            QCOMPARE(riga.siblingAtColumn(3).data().toString(),
+                     QLocale(QLocale::Italian, QLocale::Italy).toString(modificato, QLocale::ShortFormat));
+            QVERIFY(riga.siblingAtColumn(2).data().toString() != QStringLiteral("unknown"));
+            QHeaderView *intestazione = vista->header();
+            for (int colonna = 0; colonna < 4; ++colonna)
+                QTRY_VERIFY(intestazione->sectionSize(colonna)
+                            >= std::max(static_cast<QAbstractItemView *>(vista)->sizeHintForColumn(colonna),
+                                        intestazione->sectionSizeHint(colonna)));
+            dialogo->reject();
+        });
+        QVERIFY(!piattaforma.ScegliFile(DialogoFile{false, QStringLiteral("Cerca nuove schede"), {}, 0, {}, cartella.path(), {}}));
     }
 
     // A name typed without extension takes the one of the filter the user left selected.

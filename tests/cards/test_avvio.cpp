@@ -109,15 +109,55 @@ private slots:
         QVERIFY(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).isEmpty());
     }
 
-    void escapeChiudeIlProgramma()
+    // Escape and the close glyph end the program at once; with the exit locked, in play mode
+    // they ask first, and only a click on "Sì" ends it.
+    void uscita_data()
     {
+        QTest::addColumn<bool>("bloccata");
+        QTest::addColumn<bool>("progetto");
+        QTest::addColumn<bool>("croce");
+        QTest::addColumn<bool>("clicSi");
+        QTest::addColumn<bool>("domanda");
+        QTest::addColumn<bool>("chiusa");
+        for (const bool croce : {false, true}) {
+            const QByteArray via = croce ? "close glyph" : "Escape";
+            QTest::newRow(via + ", free") << false << false << croce << false << false << true;
+            QTest::newRow(via + ", locked, no") << true << false << croce << false << true << false;
+            QTest::newRow(via + ", locked, click on Sì") << true << false << croce << true << true << true;
+            QTest::newRow(via + ", locked, project mode") << true << true << croce << false << false << true;
+        }
+    }
+    void uscita()
+    {
+        QFETCH(bool, bloccata);
+        QFETCH(bool, progetto);
+        QFETCH(bool, croce);
+        QFETCH(bool, clicSi);
+        QFETCH(bool, domanda);
+        QFETCH(bool, chiusa);
         BancoForm1 banco;
-        banco.ScriviIni("[PATH]\r\nCount=1\r\n");
+        banco.ScriviIni(QByteArray("[PATH]\r\nCount=1\r\n[SETTING]\r\nBlocco=") + (bloccata ? "1" : "0") + "\r\n");
         banco.form->Form_Load({});
         QVERIFY(QTest::qWaitForWindowExposed(banco.form.get()));
-        QTest::keyClick(banco.form->windowHandle(), Qt::Key_Escape);
-        QVERIFY(banco.form->isHidden());
-        QVERIFY(banco.Ini().contains(QStringLiteral("Count=2")));
+        QCOMPARE(banco.stato.Blocco, bloccata);
+        QWindow *finestra = banco.form->windowHandle();
+        if (progetto)
+            QTest::keyClick(finestra, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(banco.stato.ModoProgetto, progetto ? 1 : 0);
+        banco.piattaforma.clicConferma.enqueue(clicSi);
+        if (croce)
+            QTest::mouseClick(finestra, Qt::LeftButton, {}, QPoint(banco.form->width() - 12, 12));
+        else
+            QTest::keyClick(finestra, Qt::Key_Escape);
+        QList<FakePiattaforma::Chiamata> domande;
+        if (domanda)
+            domande.append({QStringLiteral("ConfermaConClic"), {QStringLiteral("Vuoi uscire da Velumbo?")}});
+        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("ConfermaConClic")), domande);
+        QCOMPARE(banco.form->isHidden(), chiusa);
+        QCOMPARE(banco.form->Scaricata(), chiusa);
+        QCOMPARE(banco.Ini().contains(QStringLiteral("Count=2")), chiusa);
+        if (chiusa)
+            QVERIFY(banco.Ini().contains(QStringLiteral("Blocco=") + (bloccata ? u'1' : u'0')));
     }
 
     void escapeMentreSiApreLaSchedaDellaRigaDiComando()

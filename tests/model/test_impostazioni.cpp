@@ -25,6 +25,7 @@ StatoProgramma StatoDiverso()
     stato.LivelliUndo = 3;
     stato.Zoom = 200;
     stato.Minuscole = true;
+    stato.Blocco = true;
     return stato;
 }
 } // namespace
@@ -93,6 +94,7 @@ private slots:
         QCOMPARE(stato.SfondoBmp, RGB(192, 192, 192));
         QCOMPARE(stato.LivelliUndo, 50);
         QCOMPARE(stato.Minuscole, false);
+        QCOMPARE(stato.Blocco, false);
         QVERIFY(!QFile::exists(PercorsoIni()));
     }
 
@@ -144,22 +146,25 @@ private slots:
         QTEST(stato.Voce, "voce");
     }
 
-    // The two settings of the dialog's "Schermo" page.
+    // The settings of the dialog's "Schermo" page.
     void leggiSchermo_data()
     {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<bool>("minuscole");
-        QTest::newRow("missing: automatic, capitals") << QByteArray("[SETTING]\nVoce=0\n") << -1 << false;
-        QTest::newRow("a percentage") << QByteArray("[SETTING]\nZoom=150\n") << 150 << false;
-        QTest::newRow("below 100 is automatic") << QByteArray("[SETTING]\nZoom=99\n") << -1 << false;
-        QTest::newRow("above 300 is automatic") << QByteArray("[SETTING]\nZoom=301\n") << -1 << false;
-        QTest::newRow("not a number is automatic") << QByteArray("[SETTING]\nZoom=grande\n") << -1 << false;
-        QTest::newRow("small letters 1") << QByteArray("[SETTING]\nMinuscole=1\n") << -1 << true;
-        QTest::newRow("small letters -1") << QByteArray("[SETTING]\nMinuscole=-1\n") << -1 << true;
-        QTest::newRow("small letters 0") << QByteArray("[SETTING]\nMinuscole=0\nZoom=200\n") << 200 << false;
-        // StatoDiverso has small letters on.
-        QTest::newRow("small letters not a number: kept") << QByteArray("[SETTING]\nMinuscole=si\n") << -1 << true;
+        QTest::addColumn<bool>("blocco");
+        QTest::newRow("missing: automatic, capitals, free") << QByteArray("[SETTING]\nVoce=0\n") << -1 << false << false;
+        QTest::newRow("a percentage") << QByteArray("[SETTING]\nZoom=150\n") << 150 << false << false;
+        QTest::newRow("below 100 is automatic") << QByteArray("[SETTING]\nZoom=99\n") << -1 << false << false;
+        QTest::newRow("above 300 is automatic") << QByteArray("[SETTING]\nZoom=301\n") << -1 << false << false;
+        QTest::newRow("not a number is automatic") << QByteArray("[SETTING]\nZoom=grande\n") << -1 << false << false;
+        QTest::newRow("small letters 1") << QByteArray("[SETTING]\nMinuscole=1\n") << -1 << true << false;
+        QTest::newRow("small letters -1") << QByteArray("[SETTING]\nMinuscole=-1\n") << -1 << true << false;
+        QTest::newRow("small letters 0") << QByteArray("[SETTING]\nMinuscole=0\nZoom=200\n") << 200 << false << false;
+        QTest::newRow("exit locked 1") << QByteArray("[SETTING]\nBlocco=1\n") << -1 << false << true;
+        QTest::newRow("exit locked -1") << QByteArray("[SETTING]\nBlocco=-1\n") << -1 << false << true;
+        // StatoDiverso has small letters and the lock on.
+        QTest::newRow("not numbers: kept") << QByteArray("[SETTING]\nMinuscole=si\nBlocco=si\n") << -1 << true << true;
     }
 
     void leggiSchermo()
@@ -172,6 +177,7 @@ private slots:
         QTEST(stato.Zoom, "zoom");
         QTEST(LeggiZoom(ini), "zoom");
         QTEST(stato.Minuscole, "minuscole");
+        QTEST(stato.Blocco, "blocco");
     }
 
     void scriviFile()
@@ -179,7 +185,7 @@ private slots:
         WRini ini(cartella.path());
         const StatoProgramma stato;
         ScriviImpostazioni(ini, stato);
-        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\nMinuscole=0\r\nZoom=-1\r\n\r\n"
+        QCOMPARE(Contenuto(), QByteArray("[SETTING]\r\nAdjust=-1\r\nMaxItem=20\r\nVoce=-1\r\nMinuscole=0\r\nZoom=-1\r\nBlocco=0\r\n\r\n"
                                          "[PATH]\r\nCount=1\r\n\r\n"
                                          "[EDITOR]\r\nTrasparente=9333333\r\nSfondoBMP=12632256\r\nLivelliUndo=50\r\n"));
     }
@@ -217,6 +223,7 @@ private slots:
         scritto.SfondoBmp = trasparente ^ 0x123456;
         scritto.LivelliUndo = undo;
         scritto.Minuscole = proporzionate;
+        scritto.Blocco = !proporzionate;
         ScriviImpostazioni(ini, scritto);
 
         StatoProgramma letto = StatoDiverso();
@@ -225,6 +232,7 @@ private slots:
         QCOMPARE(letto.MaxRighe, maxRighe);
         QCOMPARE(letto.Voce, !proporzionate);
         QCOMPARE(letto.Minuscole, proporzionate);
+        QCOMPARE(letto.Blocco, !proporzionate);
         QTEST(int(letto.ContaAvvii), "contaRiletta");
         QCOMPARE(letto.ColoreTrasparente, trasparente);
         QCOMPARE(letto.SfondoBmp, trasparente ^ 0x123456);

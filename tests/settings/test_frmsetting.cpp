@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include "app/wrini.h"
 #include "model/statoprogramma.h"
@@ -244,7 +246,7 @@ private slots:
         commento->setPlainText(QStringLiteral("Dopo"));
         b.Clic("Command2");
         QCOMPARE(b.stato.Testata.Testi[1], QStringLiteral("Dopo"));
-        QTest::keyClick(b.dialogo.get(), Qt::Key_Escape); // the key of A&nnulla
+        b.Clic("Command1");
         QCOMPARE(b.stato.Testata.Testi[1], QStringLiteral("Prima"));
         QCOMPARE(commento->toPlainText(), QStringLiteral("Prima"));
         QCOMPARE(b.stato.Testata.AnimaApertura, true);
@@ -253,8 +255,77 @@ private slots:
         QVERIFY(b.Controllo<QCheckBox>("Check1")->isChecked());
         QVERIFY(!b.Controllo<QPushButton>("Command2")->isEnabled());
         QVERIFY(b.dialogo->isVisible());
-        QTest::keyClick(b.dialogo.get(), Qt::Key_Escape); // with A&nnulla disabled: nothing
-        QVERIFY(b.dialogo->isVisible());
+    }
+
+    // Escape closes the dialog as Chiudi does, wherever the focus is: what was applied stays,
+    // what was not is dropped.
+    void escapeChiude_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QByteArray>("fuoco");
+        QTest::newRow("tab strip") << 1 << QByteArray("PicTab");
+        QTest::newRow("line height") << 1 << QByteArray("Text1");
+        QTest::newRow("comment") << 2 << QByteArray("TxtIntro");
+        QTest::newRow("undo levels") << 3 << QByteArray("Text2");
+        QTest::newRow("zoom") << 4 << QByteArray("CmbZoom");
+    }
+    void escapeChiude()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QByteArray, fuoco);
+        Banco b;
+        Scrivi(b.Controllo<QSpinBox>("Text1"), QStringLiteral("150"));
+        b.Clic("Command2");
+        b.Controllo<QCheckBox>("Check2")->click();
+        b.dialogo->MostraPagina(pagina);
+        b.dialogo->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.dialogo.get()));
+        QWidget *controllo = b.Controllo<>(fuoco.constData());
+        controllo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), controllo);
+        QTest::keyClick(b.dialogo->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!b.dialogo->isVisible());
+        QCOMPARE(b.stato.Testata.AltezzaRighe, 150);
+        QCOMPARE(b.stato.Testata.Colori.ColoreCarattere, Colore(-1));
+    }
+
+    // Every text on every page shows whole, inside its page and clear of the others, at the zoom
+    // of the design size, of full HD and of 4K.
+    void testiInteri_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.4") << 1080.0 / 768;
+        QTest::newRow("2.8") << 2160.0 / 768;
+    }
+    void testiInteri()
+    {
+        QFETCH(double, zoom);
+        QHighDpiScaling::setGlobalFactor(zoom);
+        const auto ripristina = qScopeGuard([] { QHighDpiScaling::setGlobalFactor(1); });
+        Banco b;
+        QCOMPARE(b.dialogo->devicePixelRatioF(), zoom);
+        auto *riquadro = b.Controllo<RiquadroSchede>("PicTab");
+        int controllati = 0;
+        for (int pagina = 1; pagina <= 4; ++pagina) {
+            b.dialogo->MostraPagina(pagina);
+            QList<QWidget *> testi;
+            for (QWidget *controllo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (controllo->isVisible() && (qobject_cast<QLabel *>(controllo) || qobject_cast<QCheckBox *>(controllo)))
+                    testi.append(controllo);
+            controllati += testi.size();
+            for (QWidget *testo : testi) {
+                const QString nome = qobject_cast<QLabel *>(testo) ? qobject_cast<QLabel *>(testo)->text()
+                                                                   : qobject_cast<QCheckBox *>(testo)->text();
+                QVERIFY2(testo->width() >= testo->sizeHint().width() && testo->height() >= testo->sizeHint().height(),
+                         qPrintable(nome));
+                QVERIFY2(riquadro->rect().contains(testo->geometry()), qPrintable(nome));
+                for (QWidget *altro : testi)
+                    QVERIFY2(altro == testo || !altro->geometry().intersects(testo->geometry()), qPrintable(nome));
+            }
+        }
+        // Eight on the card's page, three on the icon editor's, six on the screen's.
+        QCOMPARE(controllati, 17);
     }
 
     void commentoLimitato()
@@ -321,32 +392,62 @@ private slots:
         QCOMPARE(b.Pagina(), 3);
     }
 
-    // The zoom applies with Applica; a percentage set by hand in the settings file is offered.
+    // On the test's 4K screen everything up to 250 % is offered and 300 % no longer fits; the zoom
+    // applies with Applica. A percentage set by hand is offered where it fits; one that does not
+    // shows as automatic, which is how it draws.
     void zoom_data()
     {
         QTest::addColumn<int>("iniziale");
+        QTest::addColumn<QString>("mostrato");
         QTest::addColumn<QString>("scelta");
         QTest::addColumn<int>("atteso");
-        QTest::newRow("automatic to 150") << -1 << QStringLiteral("150 %") << 150;
-        QTest::newRow("back to automatic") << 200 << QStringLiteral("Automatico") << -1;
-        QTest::newRow("from a hand-set value") << 140 << QStringLiteral("125 %") << 125;
+        QTest::newRow("automatic to 150") << -1 << QStringLiteral("Automatico") << QStringLiteral("150 %") << 150;
+        QTest::newRow("back to automatic") << 200 << QStringLiteral("200 %") << QStringLiteral("Automatico") << -1;
+        QTest::newRow("from a hand-set value") << 140 << QStringLiteral("140 %") << QStringLiteral("125 %") << 125;
+        QTest::newRow("300 shows as automatic") << 300 << QStringLiteral("Automatico") << QStringLiteral("250 %") << 250;
     }
     void zoom()
     {
         QFETCH(int, iniziale);
+        QFETCH(QString, mostrato);
         QFETCH(QString, scelta);
         QFETCH(int, atteso);
         Banco b(iniziale);
         b.dialogo->MostraPagina(4);
         auto *zoom = b.Controllo<QComboBox>("CmbZoom");
         QVERIFY(zoom->isVisible());
-        QCOMPARE(zoom->currentData().toInt(), iniziale);
-        QCOMPARE(zoom->findText(QStringLiteral("140 %")) >= 0, iniziale == 140);
+        QCOMPARE(zoom->currentText(), mostrato);
+        QStringList voci;
+        for (int i = 0; i < zoom->count(); ++i)
+            voci.append(zoom->itemText(i));
+        QStringList attese = {"Automatico", "100 %", "125 %", "150 %", "175 %", "200 %", "250 %"};
+        if (iniziale == 140)
+            attese.insert(3, QStringLiteral("140 %"));
+        QCOMPARE(voci, attese);
+        QVERIFY(b.Controllo<QLabel>("LblZoom")->text().contains(QStringLiteral("qui fino al 281 %")));
         zoom->setCurrentIndex(zoom->findText(scelta));
         QCOMPARE(b.stato.Zoom, iniziale);
         b.Clic("Command2");
         QCOMPARE(b.stato.Zoom, atteso);
         QVERIFY(!b.stato.SchedaModificata);
+    }
+
+    // The exit lock applies with Applica, touches no card, and Annulla leaves it.
+    void bloccoUscita()
+    {
+        Banco b;
+        b.dialogo->MostraPagina(4);
+        auto *casella = b.Controllo<QCheckBox>("ChkBlocco");
+        QVERIFY(casella->isVisible() && !casella->isChecked());
+        QCOMPARE(casella->text(), QStringLiteral("&Blocca l'uscita durante il gioco"));
+        casella->click();
+        QVERIFY(!b.stato.Blocco);
+        b.Clic("Command2");
+        QVERIFY(b.stato.Blocco);
+        QVERIFY(!b.stato.SchedaModificata);
+        b.Clic("Command1");
+        QVERIFY(b.stato.Blocco);
+        QVERIFY(casella->isChecked());
     }
 
     // Small letters apply with Applica, to the layout made then, and Annulla leaves them.

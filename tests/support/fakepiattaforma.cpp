@@ -67,6 +67,12 @@ Risposta FakePiattaforma::Messaggio(const QString &testo, const QString &titolo,
     return Prossima(risposte, predefinita);
 }
 
+bool FakePiattaforma::ConfermaConClic(const QString &testo)
+{
+    Registra({QStringLiteral("ConfermaConClic"), {testo}});
+    return Prossima(clicConferma, false);
+}
+
 std::optional<QString> FakePiattaforma::Domanda(const QString &testo, const QString &titolo, const QString &predefinito)
 {
     Registra({QStringLiteral("Domanda"), {testo, titolo, predefinito}});

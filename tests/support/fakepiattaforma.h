@@ -24,6 +24,8 @@ public:
     QList<ColoriPersonalizzati> coloriMostrati;
 
     QQueue<Risposta> risposte;
+    // Whether the user clicks "Sì" at each ConfermaConClic; an empty queue answers no.
+    QQueue<bool> clicConferma;
     QQueue<std::optional<QString>> domande;
     QQueue<std::optional<SceltaFile>> file;
     QQueue<std::optional<Colore>> colori;
@@ -54,6 +56,7 @@ public:
 
     Risposta Messaggio(const QString &testo, const QString &titolo, Pulsanti pulsanti, Icona icona) override;
     using Piattaforma::Messaggio;
+    bool ConfermaConClic(const QString &testo) override;
     std::optional<QString> Domanda(const QString &testo, const QString &titolo, const QString &predefinito) override;
     std::optional<SceltaFile> ScegliFile(const DialogoFile &richiesta) override;
     std::optional<Colore> ScegliColore(Colore iniziale, ColoriPersonalizzati &personalizzati, bool espanso) override;
