@@ -169,11 +169,12 @@ void ScriviCentrato(QPainter &pittore, const Rett &rett, const QString &testo, C
     const QPoint intero(static_cast<int>(std::floor(suSchermo.x())), static_cast<int>(std::floor(suSchermo.y())));
     const LetteraPronta &pronta = Pronta(testo, font, scala, suSchermo - QPointF(intero), colore);
     // Pixel for pixel on whole screen pixels, so the picture is copied as it is, not resampled.
-    const double dispositivo = pittore.device()->devicePixelRatioF();
+    // What the device adds to any transform (the screen's scale, and the place in its window of
+    // a widget painted directly) is taken back, else the letter would land that far off.
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing, false);
     pittore.setTransform(QTransform());
-    pittore.drawImage(QRectF(QPointF(intero + pronta.origine) / dispositivo, QSizeF(pronta.immagine.size()) / dispositivo),
+    pittore.drawImage(pittore.deviceTransform().inverted().mapRect(QRectF(intero + pronta.origine, pronta.immagine.size())),
                       pronta.immagine);
     pittore.restore();
 }

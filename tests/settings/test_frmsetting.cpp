@@ -326,6 +326,21 @@ private slots:
         }
         // Eight on the card's page, three on the icon editor's, six on the screen's.
         QCOMPARE(controllati, 17);
+        // The model tile shows its letter, drawn in black on random letters, where the window
+        // paints it: not the tile alone, whose painter starts at its own corner.
+        b.dialogo->MostraPagina(1);
+        QWidget *modello = b.Controllo<>("P1");
+        QVERIFY(QTest::qWaitForWindowExposed(b.dialogo.get()));
+        const QPoint angolo = modello->mapTo(b.dialogo.get(), QPoint());
+        const QImage tessera = b.dialogo->screen()
+                                   ->grabWindow(b.dialogo->winId(), angolo.x(), angolo.y(), modello->width(), modello->height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        int nere = 0;
+        for (int y = 0; y < tessera.height(); ++y)
+            for (int x = 0; x < tessera.width(); ++x)
+                nere += tessera.pixel(x, y) == qRgb(0, 0, 0);
+        QVERIFY2(nere > tessera.width() * tessera.height() / 50, qPrintable(QString::number(nere)));
     }
 
     void commentoLimitato()
