@@ -169,10 +169,12 @@ private slots:
         RitmoAnimazioni::AlPasso(5, [&] { QTest::keyClick(banco.form->windowHandle(), Qt::Key_Escape); });
         banco.form->Form_Load({scheda});
         // The window knows it closed, so the start routine ends the program instead of entering
-        // an event loop whose quit was lost; the fly-in stopped with it.
+        // an event loop whose quit was lost; the key first brought the flying tiles home.
         QVERIFY(banco.form->Scaricata());
         QVERIFY(banco.form->isHidden());
-        QCOMPARE(banco.form->P1.size(), std::size_t(1));
+        QCOMPARE(banco.form->P1.size(), std::size_t(4));
+        for (const Tessera *tessera : banco.form->P1)
+            QCOMPARE(tessera->pos(), tessera->casa);
     }
 
     void finestraEModelloDelleTessere()
