@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/zoom.h"
+#include "aspetto/zoom.h"
 #include "cards/form1.h"
 #include "cards/riga.h"
 #include "model/salvataggioscheda.h"

@@ -13,9 +13,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "app/ritmoanimazioni.h"
-#include "app/testo1252.h"
-#include "app/zoom.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/testo1252.h"
+#include "aspetto/zoom.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "model/salvataggioscheda.h"

@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/ritmoanimazioni.h"
-#include "app/wrini.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/wrini.h"
 #include "cpuprocesso.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"

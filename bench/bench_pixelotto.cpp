@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/statodisegno.h"
-#include "app/wrini.h"
+#include "model/statodisegno.h"
+#include "formati/wrini.h"
 #include "cpuprocesso.h"
 #include "iconeditor/frmedit.h"
 #include "iconeditor/vistaicona.h"

@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/ritmoanimazioni.h"
-#include "app/zoom.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "aspetto/zoom.h"
 #include "cards/form1.h"
 #include "cards/tessera.h"
 #include "cpuprocesso.h"

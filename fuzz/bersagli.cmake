@@ -10,28 +10,28 @@ set(bersagliFuzz scheda ini wav wmf icona pacchetto)
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
     model/testatascheda.cpp model/caricamentoscheda.cpp model/percorsiimmagine.cpp
-    app/percorsi.cpp app/testo1252.cpp)
+    formati/percorsi.cpp formati/testo1252.cpp)
 set(scheda_corpus data/Schede tests/data/schede fuzz/corpus/scheda)
 # Seconds of fuzzing in CI; the card, the richest reader, gets the most.
 set(scheda_secondi 60)
 
 set(ini_sorgenti
-    model/impostazioni.cpp app/valoriini.cpp app/wrini.cpp app/fileini.cpp app/scritturaintera.cpp app/percorsi.cpp app/testo1252.cpp)
+    model/impostazioni.cpp formati/valoriini.cpp formati/wrini.cpp formati/fileini.cpp formati/scritturaintera.cpp formati/percorsi.cpp formati/testo1252.cpp)
 set(ini_corpus fuzz/corpus/ini)
 set(ini_secondi 20)
 
-set(wav_sorgenti app/suoni.cpp app/risorse.cpp)
+set(wav_sorgenti formati/suoni.cpp aspetto/risorse.cpp)
 set(wav_corpus resources/sounds fuzz/corpus/wav)
 set(wav_secondi 20)
 
-set(wmf_sorgenti app/metafilewmf.cpp app/gestorewmf.cpp app/testo1252.cpp)
+set(wmf_sorgenti formati/metafilewmf.cpp formati/gestorewmf.cpp formati/testo1252.cpp)
 set(wmf_corpus tests/data/wmf fuzz/corpus/wmf)
 set(wmf_secondi 20)
 # A picture that holds the program for long is a finding: no input may take seconds.
 set(wmf_timeout 3)
 
 set(icona_sorgenti
-    iconeditor/fileicona.cpp app/scalaimmagine.cpp app/immaginetroncata.cpp app/scritturaintera.cpp
+    iconeditor/fileicona.cpp aspetto/scalaimmagine.cpp formati/immaginetroncata.cpp formati/scritturaintera.cpp
     model/errorifile.cpp)
 set(icona_corpus tests/data/icone fuzz/corpus/icona)
 set(icona_secondi 20)
@@ -43,7 +43,7 @@ set(pacchetto_sorgenti
     pacchetto/archiviozip.cpp pacchetto/pacchettoscheda.cpp
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
     model/testatascheda.cpp model/percorsiimmagine.cpp model/maschereimmagini.cpp
-    app/percorsi.cpp app/percorsolibero.cpp app/testo1252.cpp)
+    formati/percorsi.cpp piattaforma/percorsolibero.cpp formati/testo1252.cpp)
 set(pacchetto_corpus fuzz/corpus/pacchetto)
 set(pacchetto_secondi 30)
 set(pacchetto_libreria velumbo_pacchetto)

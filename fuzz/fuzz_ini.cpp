@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "applicazionefuzz.h"
-#include "app/wrini.h"
+#include "formati/wrini.h"
 #include "model/impostazioni.h"
 #include "model/statoprogramma.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/suoni.h"
+#include "formati/suoni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t quanti)
 {

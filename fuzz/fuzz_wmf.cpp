@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "applicazionefuzz.h"
-#include "app/gestorewmf.h"
+#include "formati/gestorewmf.h"
 
 
 // fontconfig keeps its caches behind offsets rather than pointers, so LeakSanitizer, which

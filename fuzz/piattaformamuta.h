@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 
 // Platform services for code driven without a user: every question gets the answer of a user
 // who cancels, nothing is shown or played, and the titles of the messages are kept so the

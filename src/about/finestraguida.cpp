@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
-#include "app/finestre.h"
+#include "piattaforma/finestre.h"
 
 const QUrl FinestraGuida::Indice(QStringLiteral("qrc:/help/indice.html"));
 

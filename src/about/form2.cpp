@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include "about/fumetto.h"
-#include "app/colori.h"
-#include "app/cursori.h"
-#include "app/finestre.h"
-#include "app/risorse.h"
+#include "aspetto/colori.h"
+#include "aspetto/cursori.h"
+#include "piattaforma/finestre.h"
+#include "aspetto/risorse.h"
 
 namespace {
 constexpr Colore Sfondo = 0xFCEDE2;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/tastitenuti.h"
+#include "piattaforma/tastitenuti.h"
 
 // The congratulations shown when the child has completed every word of a card: a speech
 // bubble and its cheerful speaker inside a blue frame. A click anywhere or the release of

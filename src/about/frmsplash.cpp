@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/caratteri.h"
-#include "app/colori.h"
-#include "app/finestre.h"
-#include "app/piattaforma.h"
+#include "aspetto/caratteri.h"
+#include "aspetto/colori.h"
+#include "piattaforma/finestre.h"
+#include "piattaforma/piattaforma.h"
 
 namespace {
 constexpr Colore BluTesto = 0xFF0000;

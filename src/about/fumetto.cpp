@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 namespace {
 constexpr Colore Contorno = RGB(40, 90, 205);

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/bordi.h"
-#include "app/colori.h"
+#include "aspetto/bordi.h"
+#include "aspetto/colori.h"
 
 AreaScheda::AreaScheda(QWidget *genitore)
     : QWidget(genitore)

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/finestrafile.h"
-#include "app/percorsolibero.h"
-#include "app/piattaforma.h"
+#include "piattaforma/finestrafile.h"
+#include "piattaforma/percorsolibero.h"
+#include "piattaforma/piattaforma.h"
 #include "model/statoprogramma.h"
 #include "pacchetto/pacchettoscheda.h"
 

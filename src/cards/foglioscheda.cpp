@@ -2,7 +2,7 @@
 
 #include <QStandardPaths>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "fogli/frmfoglio.h"
 #include "model/salvataggioscheda.h"
 #include "model/statoprogramma.h"

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "app/caratteri.h"
-#include "app/glifi.h"
-#include "app/modificatori.h"
-#include "app/tasti.h"
+#include "aspetto/caratteri.h"
+#include "aspetto/glifi.h"
+#include "piattaforma/modificatori.h"
+#include "piattaforma/tasti.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/immaginariga.h"

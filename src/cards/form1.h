@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/colori.h"
-#include "app/rett.h"
+#include "aspetto/colori.h"
+#include "aspetto/rett.h"
 #include "cards/tessera.h"
 #include "model/geometriascheda.h"
 #include "model/sequenzacasuale.h"

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QScreen>
 
-#include "app/caratteri.h"
-#include "app/finestre.h"
-#include "app/piattaforma.h"
-#include "app/percorsi.h"
-#include "app/wrini.h"
+#include "aspetto/caratteri.h"
+#include "piattaforma/finestre.h"
+#include "piattaforma/piattaforma.h"
+#include "formati/percorsi.h"
+#include "formati/wrini.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/pixelottoscheda.h"

@@ -1,5 +1,5 @@
-#include "app/piattaforma.h"
-#include "app/testo1252.h"
+#include "piattaforma/piattaforma.h"
+#include "formati/testo1252.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"
 #include "cards/riga.h"

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "about/form2.h"
-#include "app/arrotonda.h"
-#include "app/cursori.h"
-#include "app/piattaforma.h"
-#include "app/ritmoanimazioni.h"
-#include "app/testo1252.h"
+#include "aspetto/arrotonda.h"
+#include "aspetto/cursori.h"
+#include "piattaforma/piattaforma.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"

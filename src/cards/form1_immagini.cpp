@@ -1,11 +1,11 @@
 #include <QPointer>
 
-#include "app/arrotonda.h"
-#include "app/attendi.h"
-#include "app/finestrafile.h"
-#include "app/percorsi.h"
-#include "app/piattaforma.h"
-#include "app/testo1252.h"
+#include "aspetto/arrotonda.h"
+#include "piattaforma/attendi.h"
+#include "piattaforma/finestrafile.h"
+#include "formati/percorsi.h"
+#include "piattaforma/piattaforma.h"
+#include "formati/testo1252.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/pixelottoscheda.h"

@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QLabel>
 
-#include "app/piattaforma.h"
-#include "app/testo1252.h"
+#include "piattaforma/piattaforma.h"
+#include "formati/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"

@@ -2,9 +2,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/piattaforma.h"
-#include "app/ritmoanimazioni.h"
-#include "app/testo1252.h"
+#include "piattaforma/piattaforma.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"

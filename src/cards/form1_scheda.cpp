@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/finestrafile.h"
-#include "app/finestre.h"
-#include "app/percorsi.h"
-#include "app/piattaforma.h"
-#include "app/puntatoreattesa.h"
+#include "piattaforma/finestrafile.h"
+#include "piattaforma/finestre.h"
+#include "formati/percorsi.h"
+#include "piattaforma/piattaforma.h"
+#include "aspetto/puntatoreattesa.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/condivisionescheda.h"

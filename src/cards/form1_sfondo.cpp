@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/glifi.h"
+#include "aspetto/glifi.h"
 #include "cards/condivisionescheda.h"
 #include "cards/foglioscheda.h"
 #include "cards/form1.h"

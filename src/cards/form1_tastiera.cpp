@@ -1,7 +1,7 @@
 #include <QPushButton>
 
 #include "about/finestraguida.h"
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "cards/condivisionescheda.h"
 #include "cards/foglioscheda.h"
 #include "cards/form1.h"

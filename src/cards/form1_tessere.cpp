@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/piattaforma.h"
-#include "app/ritmoanimazioni.h"
-#include "app/testo1252.h"
+#include "piattaforma/piattaforma.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/testo1252.h"
 #include "cards/form1.h"
 #include "cards/volotessere.h"
 #include "model/casetessere.h"

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/immaginetroncata.h"
-#include "app/modificatori.h"
-#include "app/percorsi.h"
-#include "app/scalaimmagine.h"
+#include "formati/immaginetroncata.h"
+#include "piattaforma/modificatori.h"
+#include "formati/percorsi.h"
+#include "aspetto/scalaimmagine.h"
 #include "cards/riga.h"
 #include "model/formatoscheda.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 
 namespace {
 constexpr qint64 Fotogramma = RitmoAnimazioni::Fotogramma;

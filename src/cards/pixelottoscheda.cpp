@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "iconeditor/frmedit.h"
 #include "settings/frmsetting.h"
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include "app/caratteri.h"
-#include "app/piattaformaqt.h"
-#include "app/suoni.h"
-#include "app/wrini.h"
-#include "app/zoom.h"
+#include "aspetto/caratteri.h"
+#include "piattaforma/piattaformaqt.h"
+#include "formati/suoni.h"
+#include "formati/wrini.h"
+#include "aspetto/zoom.h"
 #include "cards/form1.h"
 #include "model/cartelle.h"
 #include "model/impostazioni.h"

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <memory>
 
-#include "app/linguaitaliana.h"
+#include "piattaforma/linguaitaliana.h"
 #include "model/statoprogramma.h"
 
 class Form1;

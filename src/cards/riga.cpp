@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/modificatori.h"
-#include "app/testo1252.h"
+#include "piattaforma/modificatori.h"
+#include "formati/testo1252.h"
 
 void DipingiCornice(QPainter &pittore, const QRect &riga)
 {

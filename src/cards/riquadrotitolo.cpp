@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/caratteri.h"
+#include "aspetto/caratteri.h"
 #include "model/titoloscheda.h"
 
 RiquadroTitolo::RiquadroTitolo(QWidget *genitore)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The title box at the top right edge of the card area.
 class RiquadroTitolo : public QWidget {

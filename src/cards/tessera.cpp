@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/cursori.h"
-#include "app/immaginedispositivo.h"
-#include "app/modificatori.h"
+#include "aspetto/cursori.h"
+#include "aspetto/immaginedispositivo.h"
+#include "piattaforma/modificatori.h"
 #include "model/formatessera.h"
 #include "model/generatorecasuale.h"
 #include "model/pitturatessera.h"

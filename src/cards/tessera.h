@@ -5,7 +5,7 @@
 #include <tuple>
 #include <QWidget>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class GeneratoreCasuale;
 

@@ -1,6 +1,6 @@
 #include "cards/vocimenu.h"
 
-#include "app/spazi.h"
+#include "formati/spazi.h"
 
 namespace {
 // The mark is looked for in the text without its surrounding blanks, but the blank goes at

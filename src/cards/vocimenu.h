@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 
 // Popup menu items from their texts: "#" marks an item checked, "@" a disabled one (each
 // mark turned into a blank), and "-" a separator. An item's 1-based position in the list,

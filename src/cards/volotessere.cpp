@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 #include "model/orariovolo.h"
 
 namespace {

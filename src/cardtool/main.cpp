@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/piattaformaqt.h"
+#include "piattaforma/piattaformaqt.h"
 #include "cardtool/schedajson.h"
 #include "fogli/disegnofoglio.h"
 #include "fogli/impaginazionefoglio.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 
 QRect AdattaBase(QSize areaScheda, QSize immagine)
 {

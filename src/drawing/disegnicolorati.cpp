@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "app/percorsolibero.h"
+#include "piattaforma/percorsolibero.h"
 
 namespace {
 QString Cartella(const QString &cartella) { return QDir::toNativeSeparators(QDir::cleanPath(cartella)); }

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class GestiDisegno;
 class GrigliaColori;

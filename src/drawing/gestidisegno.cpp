@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <cmath>
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 #include "drawing/riempimento.h"
 #include "model/statoprogramma.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 #include "drawing/strumentidisegno.h"
 #include "drawing/undodisegno.h"
 

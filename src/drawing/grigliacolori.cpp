@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/bordi.h"
-#include "app/cursori.h"
+#include "aspetto/bordi.h"
+#include "aspetto/cursori.h"
 
 GrigliaColori::GrigliaColori(QWidget *genitore)
     : QWidget(genitore)

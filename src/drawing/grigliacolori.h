@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The palette's 16 colours, top row then bottom row.
 inline constexpr std::array<Colore, 16> ColoriGriglia{

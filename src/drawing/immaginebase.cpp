@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/immaginetroncata.h"
+#include "formati/immaginetroncata.h"
 #include "model/errorifile.h"
 
 QStringList DisegniNellaCartella(const QString &cartella)

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/arrotonda.h"
-#include "app/percorsi.h"
-#include "app/testo1252.h"
+#include "aspetto/arrotonda.h"
+#include "formati/percorsi.h"
+#include "formati/testo1252.h"
 
 namespace {
 // A drawing prints at its screen size taken at 96 pixels per inch, whatever the screen's own.

@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "app/finestrafile.h"
-#include "app/percorsi.h"
-#include "app/piattaforma.h"
+#include "piattaforma/finestrafile.h"
+#include "formati/percorsi.h"
+#include "piattaforma/piattaforma.h"
 #include "drawing/adattabase.h"
 #include "drawing/disegnicolorati.h"
 #include "drawing/frmtoolbox.h"

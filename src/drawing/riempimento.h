@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The bucket: the 4-connected region of pixels of exactly the colour found at `punto` takes
 // `colore`. A point outside the image, or a region already of that colour, changes nothing.

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/bordi.h"
-#include "app/cursori.h"
-#include "app/immaginedispositivo.h"
+#include "aspetto/bordi.h"
+#include "aspetto/cursori.h"
+#include "aspetto/immaginedispositivo.h"
 
 namespace {
 // The pointer is held this far inside the ramp's edges.

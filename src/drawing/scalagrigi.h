@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The grey ramp, black at the left to white at the right, in an etched frame. While a button
 // drags over it the pointer cannot leave it, and every move picks the colour under it.

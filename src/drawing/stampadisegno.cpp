@@ -6,9 +6,9 @@
 #include <QTransform>
 #include <algorithm>
 
-#include "app/caratteri.h"
-#include "app/paginapdf.h"
-#include "app/piattaforma.h"
+#include "aspetto/caratteri.h"
+#include "piattaforma/paginapdf.h"
+#include "piattaforma/piattaforma.h"
 #include "drawing/disegnicolorati.h"
 #include "drawing/impaginazionestampa.h"
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 
 namespace {
 

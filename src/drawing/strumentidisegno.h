@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/arrotonda.h"
-#include "app/colori.h"
-#include "app/rett.h"
+#include "aspetto/arrotonda.h"
+#include "aspetto/colori.h"
+#include "aspetto/rett.h"
 
 // What each drawing tool leaves on the surface's persistent image. Points and bounds are
 // surface pixels as the mouse gives them; they become whole pixels only here.

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/iconestrumenti.h"
-#include "app/modificatori.h"
+#include "aspetto/iconestrumenti.h"
+#include "piattaforma/modificatori.h"
 #include "drawing/gestidisegno.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/caratteri.h"
+#include "aspetto/caratteri.h"
 #include "model/formatessera.h"
 #include "model/percorsiimmagine.h"
 #include "model/pitturatessera.h"

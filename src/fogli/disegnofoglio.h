@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 #include "fogli/impaginazionefoglio.h"
 
 class QPainter;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "fogli/stampafoglio.h"
 
 namespace {

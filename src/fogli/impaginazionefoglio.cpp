@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/testo1252.h"
+#include "formati/testo1252.h"
 #include "model/formatessera.h"
 
 namespace {

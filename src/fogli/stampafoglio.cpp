@@ -1,9 +1,9 @@
 #include "fogli/stampafoglio.h"
 
-#include "app/finestrafile.h"
-#include "app/paginapdf.h"
-#include "app/percorsolibero.h"
-#include "app/piattaforma.h"
+#include "piattaforma/finestrafile.h"
+#include "piattaforma/paginapdf.h"
+#include "piattaforma/percorsolibero.h"
+#include "piattaforma/piattaforma.h"
 
 QString NomeTipoFoglio(TipoFoglio tipo)
 {

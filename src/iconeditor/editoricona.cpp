@@ -1,6 +1,6 @@
 #include "iconeditor/editoricona.h"
 
-#include "app/statodisegno.h"
+#include "model/statodisegno.h"
 #include "iconeditor/strumentiicona.h"
 #include "iconeditor/testiicona.h"
 #include "model/statoprogramma.h"

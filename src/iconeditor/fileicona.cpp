@@ -9,9 +9,9 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include "app/immaginetroncata.h"
-#include "app/scalaimmagine.h"
-#include "app/scritturaintera.h"
+#include "formati/immaginetroncata.h"
+#include "aspetto/scalaimmagine.h"
+#include "formati/scritturaintera.h"
 #include "iconeditor/rastericona.h"
 #include "iconeditor/testiicona.h"
 #include "model/errorifile.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The icon's files. An icon is a QImage whose pixels hold the raster's colours; a pixel is
 // transparent when its colour equals the transparent colour exactly. The editor's icons are

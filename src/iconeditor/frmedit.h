@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "app/colori.h"
-#include "app/statodisegno.h"
-#include "app/tastitenuti.h"
+#include "aspetto/colori.h"
+#include "model/statodisegno.h"
+#include "piattaforma/tastitenuti.h"
 #include "iconeditor/editoricona.h"
 
 class PannelloIcona;

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QPainter>
 
-#include "app/caratteri.h"
-#include "app/paginapdf.h"
-#include "app/piattaforma.h"
+#include "aspetto/caratteri.h"
+#include "piattaforma/paginapdf.h"
+#include "piattaforma/piattaforma.h"
 
 namespace {
 constexpr double MmPerPixel = 25.4 / 96;

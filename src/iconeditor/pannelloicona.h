@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The shading of the tool panel's side edges: entry i is the colour of the columns i pixels in
 // from either edge, about 127 off the background at the edge and fading towards the middle.

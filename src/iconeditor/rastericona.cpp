@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 
 RasterIcona::RasterIcona(Colore sfondo) : sfondo(sfondo)
 {

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 constexpr int LatoIcona = 32;
 

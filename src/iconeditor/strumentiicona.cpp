@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/arrotonda.h"
-#include "app/statodisegno.h"
+#include "aspetto/arrotonda.h"
+#include "model/statodisegno.h"
 #include "drawing/riempimento.h"
 
 void Penna(RasterIcona &raster, QPoint cella, Colore colore)

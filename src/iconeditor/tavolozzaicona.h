@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The icon editor's 16 colours, 8 columns by 2 rows of equal cells filling the box.
 class TavolozzaIcona : public QWidget {

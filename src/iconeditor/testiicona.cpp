@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 #include "model/maschereimmagini.h"
 
 QString GetRgb(Colore colore)

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "iconeditor/rastericona.h"
 
 // The icon editor's status-bar texts and its rules for saving, loading and drops.

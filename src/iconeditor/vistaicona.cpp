@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/statodisegno.h"
+#include "model/statodisegno.h"
 #include "iconeditor/editoricona.h"
 
 QList<QPoint> PuntiGriglia(QSize vista, int passoX, int passoY)

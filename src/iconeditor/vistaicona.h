@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class EditorIcona;
 

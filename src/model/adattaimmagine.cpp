@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/arrotonda.h"
-#include "app/percorsi.h"
-#include "app/testo1252.h"
+#include "aspetto/arrotonda.h"
+#include "formati/percorsi.h"
+#include "formati/testo1252.h"
 
 bool PercorsoIcona(const QString &percorso)
 {

@@ -1,6 +1,6 @@
 #include "model/caricamentoscheda.h"
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 #include "model/percorsiimmagine.h"
 
 CaricamentoScheda::CaricamentoScheda(Piattaforma &piattaforma, QString cartellaBase, int maxRighe)

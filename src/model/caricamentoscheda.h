@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 #include "model/testatascheda.h"
 
 // Turns the entries of a card just read into lines and tells the user what did not come.

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 #include "model/statoprogramma.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QSet>
 #include <map>
 
-#include "app/arrotonda.h"
-#include "app/testo1252.h"
+#include "aspetto/arrotonda.h"
+#include "formati/testo1252.h"
 #include "model/generatorecasuale.h"
 #include "model/lettere.h"
 

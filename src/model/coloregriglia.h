@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 struct StatoProgramma;
 

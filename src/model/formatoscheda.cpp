@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <algorithm>
 
-#include "app/testo1252.h"
+#include "formati/testo1252.h"
 #include "model/codificatesto.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/geometriascheda.h"
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 
 GeometriaScheda CalcolaGeometria(QSize areaScheda, int h)
 {

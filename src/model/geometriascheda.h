@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "app/rett.h"
+#include "aspetto/rett.h"
 
 // The layout rectangles of the card area and of one line, for a line height h.
 struct GeometriaScheda {

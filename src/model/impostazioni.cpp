@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/wrini.h"
-#include "app/zoom.h"
+#include "formati/wrini.h"
+#include "aspetto/zoom.h"
 #include "model/statoprogramma.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/valoriini.h"
+#include "formati/valoriini.h"
 
 class WRini;
 struct StatoProgramma;

@@ -1,6 +1,6 @@
 #include "model/lettere.h"
 
-#include "app/testo1252.h"
+#include "formati/testo1252.h"
 
 #include <algorithm>
 

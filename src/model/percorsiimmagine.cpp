@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 
 namespace {
 // F with "/" separators and no separator at its end, so that F + "/" starts its contents.

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/bordi.h"
+#include "aspetto/bordi.h"
 
 SfumatureRiga Sfumature(Colore sfondoRighe)
 {

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 #include "model/geometriascheda.h"
 
 class QPainter;

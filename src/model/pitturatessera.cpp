@@ -1,7 +1,7 @@
 #include "model/pitturatessera.h"
 
-#include "app/rett.h"
-#include "app/testo1252.h"
+#include "aspetto/rett.h"
+#include "formati/testo1252.h"
 #include "model/formatessera.h"
 
 #include <QFontInfo>

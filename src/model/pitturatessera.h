@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // Paints a tile: its background, the letter with a black shadow up-left and a white rim
 // down-right, and the light and dark edges of the outline. carattere is the letter colour

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/percorsi.h"
-#include "app/spazi.h"
-#include "app/testo1252.h"
+#include "formati/percorsi.h"
+#include "formati/spazi.h"
+#include "formati/testo1252.h"
 
 namespace {
 std::optional<int> Codice1252(QChar c)

@@ -1,6 +1,6 @@
 #include "model/salvataggioscheda.h"
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 #include "model/percorsiimmagine.h"
 #include "model/scrittorescheda.h"
 

@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-#include "app/scritturaintera.h"
+#include "formati/scritturaintera.h"
 #include "model/errorifile.h"
 #include "model/formatoscheda.h"
 

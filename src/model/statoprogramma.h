@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "app/colori.h"
-#include "app/statodisegno.h"
+#include "aspetto/colori.h"
+#include "model/statodisegno.h"
 #include "model/testatascheda.h"
 
 // The program-wide state, one instance for the whole run, with its start values.

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 // The card's colours, stored in the file as seven 32-bit words in this order.
 struct ColoriScheda {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 
 #include <algorithm>
 

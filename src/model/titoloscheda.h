@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class QFont;
 class QPainter;

@@ -1,7 +1,7 @@
 #include "model/voce.h"
 
-#include "app/piattaforma.h"
-#include "app/testo1252.h"
+#include "piattaforma/piattaforma.h"
+#include "formati/testo1252.h"
 #include "model/statoprogramma.h"
 
 void PronunciaParola(Piattaforma &piattaforma, const StatoProgramma &stato, const QString &parola)

@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app/percorsolibero.h"
+#include "piattaforma/percorsolibero.h"
 #include "model/formatoscheda.h"
 #include "model/lettorescheda.h"
 #include "model/maschereimmagini.h"

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/arrotonda.h"
-#include "app/bordi.h"
+#include "aspetto/arrotonda.h"
+#include "aspetto/bordi.h"
 
 void DipingiAnteprimaRiga(QPainter &pittore, QSize dimensione, Colore sfondoRighe, Colore sfondoImmagini,
                           const QPalette &tavolozza)

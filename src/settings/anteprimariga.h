@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class QPainter;
 class QPalette;

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/caratteri.h"
-#include "app/finestre.h"
-#include "app/zoom.h"
+#include "aspetto/caratteri.h"
+#include "piattaforma/finestre.h"
+#include "aspetto/zoom.h"
 #include "model/formatessera.h"
 #include "model/formatoscheda.h"
 #include "model/pitturatessera.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/immaginedispositivo.h"
+#include "aspetto/immaginedispositivo.h"
 
 RiquadroSchede::RiquadroSchede(QWidget *genitore, const QRect &posto)
     : QWidget(genitore)

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/piattaforma.h"
-#include "app/sceglicolore.h"
-#include "app/zoom.h"
+#include "piattaforma/piattaforma.h"
+#include "piattaforma/sceglicolore.h"
+#include "aspetto/zoom.h"
 #include "model/coloregriglia.h"
 #include "model/formatoscheda.h"
 #include "model/statoprogramma.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 #include "model/testatascheda.h"
 
 class Piattaforma;

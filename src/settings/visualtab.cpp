@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "app/arrotonda.h"
+#include "aspetto/arrotonda.h"
 
 using namespace GeometriaTab;
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QStringList>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class QImage;
 class QPainter;

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "about/form2.h"
-#include "app/colori.h"
-#include "app/cursori.h"
+#include "aspetto/colori.h"
+#include "aspetto/cursori.h"
 
 namespace {
 // Shown as exec() would show it, without blocking the test.

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/attendi.h"
+#include "piattaforma/attendi.h"
 
 class TestAttendi : public QObject {
     Q_OBJECT

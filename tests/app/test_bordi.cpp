@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/bordi.h"
+#include "aspetto/bordi.h"
 
 Q_DECLARE_METATYPE(TipoBordo)
 

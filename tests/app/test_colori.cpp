@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/colori.h"
+#include "aspetto/colori.h"
 
 class TestColori : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/cursori.h"
+#include "aspetto/cursori.h"
 
 class TestCursori : public QObject {
     Q_OBJECT

@@ -5,10 +5,10 @@
 
 #include "support/contenutofile.h"
 
-#include "app/fileini.h"
-#include "app/finestrafile.h"
-#include "app/sceglicolore.h"
-#include "app/wrini.h"
+#include "formati/fileini.h"
+#include "piattaforma/finestrafile.h"
+#include "piattaforma/sceglicolore.h"
+#include "formati/wrini.h"
 #include "support/fakepiattaforma.h"
 
 using Filtri = QList<FiltroFile>;

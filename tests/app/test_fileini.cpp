@@ -9,7 +9,7 @@
 #include "support/contenutofile.h"
 #include "support/limitefile.h"
 
-#include "app/fileini.h"
+#include "formati/fileini.h"
 
 class TestFileIni : public QObject {
     Q_OBJECT

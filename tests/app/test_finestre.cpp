@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/finestre.h"
+#include "piattaforma/finestre.h"
 
 namespace {
 QColor Pixel(QWidget &widget, int x, int y) { return widget.grab().toImage().pixelColor(x, y); }

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "app/cursori.h"
-#include "app/iconestrumenti.h"
+#include "aspetto/cursori.h"
+#include "aspetto/iconestrumenti.h"
 
 class TestIconeStrumenti : public QObject {
     Q_OBJECT

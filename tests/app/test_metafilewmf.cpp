@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "app/colori.h"
-#include "app/metafilewmf.h"
+#include "aspetto/colori.h"
+#include "formati/metafilewmf.h"
 #include "support/metafileostili.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/percorsi.h"
+#include "formati/percorsi.h"
 
 class TestPercorsi : public QObject {
     Q_OBJECT

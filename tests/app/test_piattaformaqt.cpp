@@ -17,11 +17,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/filtrifile.h"
-#include "app/linguaitaliana.h"
-#include "app/piattaformaqt.h"
-#include "app/suoni.h"
-#include "app/uscitaaudio.h"
+#include "piattaforma/filtrifile.h"
+#include "piattaforma/linguaitaliana.h"
+#include "piattaforma/piattaformaqt.h"
+#include "formati/suoni.h"
+#include "piattaforma/uscitaaudio.h"
 
 namespace {
 bool MultimediaCaricato()

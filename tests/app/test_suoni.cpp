@@ -1,8 +1,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "app/risorse.h"
-#include "app/suoni.h"
+#include "aspetto/risorse.h"
+#include "formati/suoni.h"
 
 namespace {
 QByteArray Blocco(const char *tipo, const QByteArray &dati)

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/testo1252.h"
+#include "formati/testo1252.h"
 
 class TestTesto1252 : public QObject {
     Q_OBJECT

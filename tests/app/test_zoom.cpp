@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/zoom.h"
+#include "aspetto/zoom.h"
 
 class TestZoom : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/colori.h"
-#include "app/ritmoanimazioni.h"
+#include "aspetto/colori.h"
+#include "piattaforma/ritmoanimazioni.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/riga.h"

@@ -11,7 +11,7 @@
 #include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 
 class TestCicloVitaScheda : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/testo1252.h"
+#include "formati/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"

@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/ritmoanimazioni.h"
-#include "app/testo1252.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/testo1252.h"
 #include "cards/areascheda.h"
 #include "cards/editorparola.h"
 #include "cards/form1.h"

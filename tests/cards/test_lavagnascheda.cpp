@@ -3,7 +3,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/riga.h"

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/zoom.h"
+#include "aspetto/zoom.h"
 #include "cards/form1.h"
 #include "cards/immaginariga.h"
 #include "cards/tessera.h"

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/iconestrumenti.h"
-#include "app/ritmoanimazioni.h"
-#include "app/wrini.h"
+#include "aspetto/iconestrumenti.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/wrini.h"
 #include "drawing/frmtoolbox.h"
 #include "drawing/lavagnadisegno.h"
 #include "drawing/superficiedisegno.h"

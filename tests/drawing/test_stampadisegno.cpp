@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/caratteri.h"
+#include "aspetto/caratteri.h"
 #include "drawing/impaginazionestampa.h"
 #include "drawing/stampadisegno.h"
 #include "support/codapdf.h"

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/statodisegno.h"
-#include "app/wrini.h"
+#include "model/statodisegno.h"
+#include "formati/wrini.h"
 #include "iconeditor/fileicona.h"
 #include "iconeditor/frmedit.h"
 #include "iconeditor/testiicona.h"

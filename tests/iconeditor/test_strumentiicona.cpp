@@ -1,7 +1,7 @@
 #include <QTest>
 #include <set>
 
-#include "app/statodisegno.h"
+#include "model/statodisegno.h"
 #include "iconeditor/editoricona.h"
 #include "iconeditor/strumentiicona.h"
 #include "model/statoprogramma.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/statodisegno.h"
+#include "model/statodisegno.h"
 #include "iconeditor/editoricona.h"
 #include "model/statoprogramma.h"
 

@@ -5,9 +5,9 @@
 
 #include "support/contenutofile.h"
 
-#include "app/fileini.h"
-#include "app/percorsi.h"
-#include "app/wrini.h"
+#include "formati/fileini.h"
+#include "formati/percorsi.h"
+#include "formati/wrini.h"
 #include "model/impostazioni.h"
 #include "model/statoprogramma.h"
 

@@ -2,8 +2,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/caratteri.h"
-#include "app/testo1252.h"
+#include "aspetto/caratteri.h"
+#include "formati/testo1252.h"
 #include "model/formatessera.h"
 #include "model/pitturatessera.h"
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
-#include "app/wrini.h"
+#include "formati/wrini.h"
 #include "model/statoprogramma.h"
 #include "settings/frmsetting.h"
 #include "settings/riquadroschede.h"

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/wrini.h"
+#include "formati/wrini.h"
 #include "model/statoprogramma.h"
 #include "settings/valoriimpostazioni.h"
 #include "support/fakepiattaforma.h"

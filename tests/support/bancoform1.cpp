@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/ritmoanimazioni.h"
+#include "piattaforma/ritmoanimazioni.h"
 #include "model/cartelle.h"
 #include "support/contenutofile.h"
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/wrini.h"
+#include "formati/wrini.h"
 #include "cards/form1.h"
 #include "model/statoprogramma.h"
 #include "support/fakepiattaforma.h"

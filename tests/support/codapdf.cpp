@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/piattaformaqt.h"
+#include "piattaforma/piattaformaqt.h"
 
 namespace {
 class PiattaformaStampa : public PiattaformaQt {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "app/piattaformaqt.h"
+#include "piattaforma/piattaformaqt.h"
 
 namespace {
 template <typename T> T Prossima(QQueue<T> &coda, T seVuota)

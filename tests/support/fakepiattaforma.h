@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/piattaforma.h"
+#include "piattaforma/piattaforma.h"
 
 // Records every call and answers with what the test queued; an empty queue gives the
 // answer of a user who cancels (or OK for a plain message).

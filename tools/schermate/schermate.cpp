@@ -16,9 +16,9 @@
 
 #include "about/finestraguida.h"
 #include "about/frmsplash.h"
-#include "app/ritmoanimazioni.h"
-#include "app/wrini.h"
-#include "app/zoom.h"
+#include "piattaforma/ritmoanimazioni.h"
+#include "formati/wrini.h"
+#include "aspetto/zoom.h"
 #include "cards/form1.h"
 #include "cards/pixelottoscheda.h"
 #include "cards/riga.h"
