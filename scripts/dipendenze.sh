@@ -7,7 +7,7 @@ set -euo pipefail
 pacchetti=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libzip-dev
            qt6-translations-l10n fonts-liberation2)
 case "${1:-build}" in
-    test) pacchetti+=(xvfb xauth x11-apps x11-utils openbox xdotool imagemagick poppler-utils sox
+    test) pacchetti+=(ccache xvfb xauth x11-apps x11-utils openbox xdotool imagemagick poppler-utils sox
                       cups printer-driver-cups-pdf) ;;
     pacchetto) pacchetti+=(dpkg-dev file appstream desktop-file-utils shared-mime-info xvfb xdotool imagemagick) ;;
 esac
