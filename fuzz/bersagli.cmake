@@ -5,7 +5,7 @@
 # both replay the same inputs.
 get_filename_component(radiceVelumbo ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-set(bersagliFuzz scheda ini wav wmf icona pacchetto)
+set(bersagliFuzz scheda ini wav wmf icona pacchetto recupero)
 
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
@@ -49,6 +49,10 @@ set(pacchetto_secondi 30)
 set(pacchetto_libreria velumbo_pacchetto)
 # Read with libzip, found through pkg-config as the program's build finds it.
 set(pacchetto_zip ON)
+
+set(recupero_sorgenti model/descrizionerecupero.cpp)
+set(recupero_corpus fuzz/corpus/recupero)
+set(recupero_secondi 20)
 
 foreach(bersaglio ${bersagliFuzz})
     list(TRANSFORM ${bersaglio}_sorgenti PREPEND ${radiceVelumbo}/src/)

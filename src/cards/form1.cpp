@@ -18,6 +18,7 @@
 #include "cards/immaginariga.h"
 #include "cards/pixelottoscheda.h"
 #include "cards/pontescheda.h"
+#include "cards/recuperoscheda.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
 #include "drawing/lavagnadisegno.h"
@@ -56,6 +57,7 @@ Form1::Form1(StatoProgramma &stato, Piattaforma &piattaforma, WRini &ini)
     lavagna = std::make_unique<LavagnaDisegno>(stato, piattaforma, ini, *ponte,
                                                [] { return GeneratoreCasuale::Programma().Prossimo(); });
     pixelotto = std::make_unique<PixelottoScheda>(*this, stato, piattaforma, ini, *ponte, *ponte);
+    recupero = std::make_unique<RecuperoScheda>(*this, *ponte, *lavagna, stato, piattaforma);
 
     PicLine.push_back(NuovaRiga(0));
     P1.push_back(new Tessera(this, aspettoTessere));

@@ -24,6 +24,7 @@ class VoloTessere;
 class LavagnaDisegno;
 class PixelottoScheda;
 class PonteScheda;
+class RecuperoScheda;
 class Piattaforma;
 class QAbstractButton;
 class QLabel;
@@ -73,6 +74,7 @@ public:
     // Shows the icon editor above the main window, made on first use.
     void AvviaIcone();
     PixelottoScheda &Pixelotto() { return *pixelotto; }
+    RecuperoScheda &Recupero() { return *recupero; }
     void ApplicaAdattamento(int k);
     // Line k shows the picture of the file, fitted as the card's pictures are; false, with the
     // line left without a picture, when it cannot be read.
@@ -232,4 +234,5 @@ private:
     std::unique_ptr<PonteScheda> ponte;
     std::unique_ptr<LavagnaDisegno> lavagna;
     std::unique_ptr<PixelottoScheda> pixelotto;
+    std::unique_ptr<RecuperoScheda> recupero;
 };

@@ -11,6 +11,7 @@
 #include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/pixelottoscheda.h"
+#include "cards/recuperoscheda.h"
 #include "cards/riquadrotitolo.h"
 #include "cards/tessera.h"
 #include "drawing/lavagnadisegno.h"
@@ -49,7 +50,9 @@ void Form1::Form_Load(const QStringList &argomenti)
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;
 
-    ApriRigaDiComando(argomenti);
+    // A card left unsaved by a crash comes before the one asked for.
+    if (!recupero->Offri())
+        ApriRigaDiComando(argomenti);
 }
 
 void Form1::AppiattisciPulsanti()
@@ -100,6 +103,7 @@ void Form1::Form_Unload()
     hide();
     ScriviImpostazioni(ini, stato);
     QFile::remove(stato.FileTemporaneo);
+    recupero->Togli();
     for (QWidget *finestra : QApplication::topLevelWidgets())
         if (finestra != this)
             finestra->close();

@@ -12,6 +12,7 @@
 #include "cards/editorparola.h"
 #include "cards/condivisionescheda.h"
 #include "cards/form1.h"
+#include "cards/recuperoscheda.h"
 #include "cards/immaginariga.h"
 #include "cards/riga.h"
 #include "cards/riquadrotitolo.h"
@@ -37,6 +38,8 @@ bool Form1::CheckChange()
                                                     QString(), Pulsanti::SiNoAnnulla, Icona::Domanda);
     if (risposta == Risposta::Annulla)
         return false;
+    if (risposta == Risposta::No)
+        recupero->Togli();
     if (risposta == Risposta::Si) {
         // A save cancelled or failed leaves the card on screen, so nothing is lost.
         if (!SchedaSalva(QString(), false))
@@ -181,10 +184,7 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
     QList<RigaDaSalvare> righe;
     for (int k = 0; k < NumeroRighe(); ++k)
         righe.append({Image1[k]->percorso, PicLine[k]->parola});
-    // A background missing on this machine keeps its place in the card, for where it is found.
-    const QString sfondo = lavagna->PercorsoSfondo().isEmpty()
-                               ? stato.Testata.ImmagineSfondo
-                               : ImmagineDaSalvare(lavagna->PercorsoSfondo(), stato.CartellaBase);
+    const QString sfondo = SfondoDaSalvare(lavagna->PercorsoSfondo(), stato.Testata.ImmagineSfondo, stato.CartellaBase);
     const QString errore = SalvaScheda(conNome, stato.Testata, righe, sfondo, stato.CartellaBase);
     if (!errore.isEmpty()) {
         attesa.reset();
@@ -199,6 +199,7 @@ bool Form1::SchedaSalva(QString conNome, bool forza)
     stato.Testata.Testi[0] = ParteDelPercorso(conNome, NomeBase);
     AggiornaTitolo();
     stato.SchedaModificata = false;
+    recupero->Togli();
     return true;
 }
 

@@ -67,6 +67,7 @@ void PreparaCartelle(StatoProgramma &stato, const QString &cartellaBase)
     stato.CartellaIcone = UnisciPercorso(cartellaBase, QStringLiteral("Icone/"));
     stato.CartellaDisegni = UnisciPercorso(cartellaBase, QStringLiteral("Disegni/"));
     stato.CartellaColorati = UnisciPercorso(stato.CartellaDisegni, QStringLiteral("Colorati/"));
+    stato.CartellaRecupero = UnisciPercorso(cartellaBase, QStringLiteral("Recupero/"));
     stato.CartellaImmagini = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     // Read-only media simply leave a folder missing; its users cope with an empty folder.
     for (const QString *cartella : {&stato.CartellaSchede, &stato.CartellaIcone, &stato.CartellaDisegni})

@@ -26,6 +26,11 @@ RigheScheda RigheDaSalvare(const QList<RigaDaSalvare> &righe, const QString &car
     return salvate;
 }
 
+QString SfondoDaSalvare(const QString &sfondoLavagna, const QString &sfondoScheda, const QString &cartellaBase)
+{
+    return sfondoLavagna.isEmpty() ? sfondoScheda : ImmagineDaSalvare(sfondoLavagna, cartellaBase);
+}
+
 QString SalvaScheda(const QString &percorso, const TestataScheda &testata, const QList<RigaDaSalvare> &righe,
                     const QString &sfondo, const QString &cartellaBase)
 {

@@ -19,6 +19,11 @@ TestataScheda TestataDaSalvare(const TestataScheda &testata, const QString &perc
 // pictures inside the base folder stored relative to it.
 RigheScheda RigheDaSalvare(const QList<RigaDaSalvare> &righe, const QString &cartellaBase);
 
+// The background a save stores: the drawing board's picture (sfondoLavagna), or, when it has
+// none, the one the card names (sfondoScheda): a picture missing on this machine keeps its
+// place in the card, for where it is found.
+QString SfondoDaSalvare(const QString &sfondoLavagna, const QString &sfondoScheda, const QString &cartellaBase);
+
 // Writes the card to percorso: "" on success, else the reason. On success the caller
 // takes percorso as the card's path and its base name as the title.
 QString SalvaScheda(const QString &percorso, const TestataScheda &testata, const QList<RigaDaSalvare> &righe,

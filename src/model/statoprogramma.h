@@ -5,6 +5,7 @@
 #include <array>
 
 #include "aspetto/colori.h"
+#include "model/indicatoremodifica.h"
 #include "model/statodisegno.h"
 #include "model/testatascheda.h"
 
@@ -19,11 +20,13 @@ struct StatoProgramma {
     // Where the child's coloured drawings are kept, and where they go when that cannot be written.
     QString CartellaColorati;
     QString CartellaImmagini;
+    // The copy of a card with unsaved changes, for the next start after a crash.
+    QString CartellaRecupero;
 
     std::array<QByteArray, 6> Suoni; // whole WAVE files, indexed as the effects
 
     TestataScheda Testata;
-    bool SchedaModificata = false;
+    IndicatoreModifica SchedaModificata;
     QString PercorsoScheda;
 
     int MaxRighe = 20;
