@@ -1,9 +1,11 @@
 #include "cards/recuperoscheda.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "cards/foglioscheda.h"
 #include "cards/form1.h"
+#include "drawing/disegnicolorati.h"
 #include "drawing/lavagnadisegno.h"
 #include "model/statoprogramma.h"
 #include "piattaforma/piattaforma.h"
@@ -20,15 +22,24 @@ RecuperoScheda::RecuperoScheda(Form1 &form, const SchedaPerFoglio &righe, const 
 {
     // A lock left by a killed run is stale and taken over.
     attivo = QDir().mkpath(stato.CartellaRecupero) && blocco.tryLock(0);
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, &RecuperoScheda::ScriviOra);
+    connect(&lavagna, &LavagnaDisegno::DisegnoCambiato, this, [this] { disegno.Cambiata(); });
+    connect(&lavagna, &LavagnaDisegno::DisegnoConservato, this, [this] {
+        disegno.Ferma();
+        if (attivo)
+            file.TogliDisegno();
+    });
 }
 
 RecuperoScheda::~RecuperoScheda() { stato.SchedaModificata.AllaModifica({}); }
 
-void RecuperoScheda::Cambiata()
+ScritturaDifferita::ScritturaDifferita(std::function<void()> scrivi)
 {
-    // Not restarted by the next change: typing on for a minute still writes every few seconds.
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(scrivi));
+}
+
+void ScritturaDifferita::Cambiata()
+{
     if (timer.isActive())
         return;
     timer.start(int(AttesaScrittura(ritardo, ultimaScrittura.isValid() ? std::optional(ultimaScrittura.elapsed())
@@ -37,23 +48,58 @@ void RecuperoScheda::Cambiata()
 
 void RecuperoScheda::ScriviOra()
 {
-    timer.stop();
+    scheda.Ferma();
     if (!attivo || !stato.SchedaModificata)
         return;
     if (!form.HaRighe()) {
         file.Togli();
         return;
     }
-    ultimaScrittura.start();
+    scheda.Scritta();
     // A copy that cannot be written is no reason to interrupt the adult: the next change tries again.
     file.Scrivi({stato.Testata.Testi[0], stato.PercorsoScheda}, stato.Testata, righe.RigheMostrate(),
                 SfondoDaSalvare(lavagna.PercorsoSfondo(), stato.Testata.ImmagineSfondo, stato.CartellaBase),
                 stato.CartellaBase);
 }
 
+void RecuperoScheda::ScriviDisegnoOra()
+{
+    disegno.Ferma();
+    if (!attivo || !lavagna.DaConservare())
+        return;
+    disegno.Scritta();
+    // As for the card: the next stroke tries again.
+    file.ScriviDisegno(lavagna.Gesti().Immagine(), stato.Testata.Testi[0]);
+}
+
+void RecuperoScheda::ConservaDisegnoRimasto()
+{
+    if (!QFileInfo::exists(file.FileDisegno()))
+        return;
+    const DisegnoRecuperato rimasto = file.LeggiDisegno();
+    // Kept without a question, as the board keeps every coloured drawing.
+    const EsitoConservazione esito =
+        rimasto.immagine.isNull()
+            ? EsitoConservazione{{}, QStringLiteral("Il disegno non si può leggere.")}
+            : ConservaDisegno(rimasto.immagine, NomeDisegnoColorato(rimasto.titolo, rimasto.quando),
+                              {stato.CartellaColorati, stato.CartellaImmagini});
+    if (!esito.percorso.isEmpty()) {
+        file.TogliDisegno();
+        piattaforma.Messaggio(QStringLiteral("Il disegno colorato prima della chiusura improvvisa è stato salvato in \"%1\".")
+                                  .arg(QDir::toNativeSeparators(esito.percorso)),
+                              Icona::Informazione);
+        return;
+    }
+    const QString scartati = file.ScartaDisegno();
+    piattaforma.Messaggio(QStringLiteral("Non riesco a salvare il disegno colorato prima della chiusura improvvisa: %1\n"
+                                         "L'ho messo da parte nella cartella \"%2\".")
+                              .arg(esito.errore, QDir::toNativeSeparators(scartati.isEmpty() ? stato.CartellaRecupero : scartati)),
+                          Icona::Avviso);
+}
+
 void RecuperoScheda::Togli()
 {
-    timer.stop();
+    scheda.Ferma();
     if (attivo)
         file.Togli();
 }
@@ -62,9 +108,10 @@ bool RecuperoScheda::Offri()
 {
     if (!attivo)
         return false;
+    ConservaDisegnoRimasto();
     // Changes are followed from here on: laying out the empty card at start must not touch the
     // copy a crash left, whatever the time the question stays up.
-    stato.SchedaModificata.AllaModifica([this] { Cambiata(); });
+    stato.SchedaModificata.AllaModifica([this] { scheda.Cambiata(); });
     if (!file.Esiste())
         return false;
     const LetturaRecupero lettura = file.Leggi();

@@ -36,7 +36,10 @@ LavagnaDisegno::LavagnaDisegno(StatoProgramma &stato, Piattaforma &piattaforma, 
     gesti.ImpostaPulsanteTenuto(
         [] { return (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) != Qt::NoButton; });
     // The card file holds no drawing: colouring changes the drawing to keep, not the card.
-    connect(&gesti, &GestiDisegno::Modificata, this, [this] { daConservare = true; });
+    connect(&gesti, &GestiDisegno::Modificata, this, [this] {
+        daConservare = true;
+        emit DisegnoCambiato();
+    });
 }
 
 LavagnaDisegno::~LavagnaDisegno()
@@ -245,6 +248,8 @@ void LavagnaDisegno::ConservaDisegno()
     daConservare = !esito.errore.isEmpty();
     if (daConservare)
         piattaforma.Messaggio(esito.errore, Icona::Avviso);
+    else
+        emit DisegnoConservato();
 }
 
 void LavagnaDisegno::Stampa()

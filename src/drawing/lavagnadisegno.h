@@ -49,6 +49,8 @@ public:
     // Writes a drawing coloured since it was last kept into the kept drawings' folder; a failure
     // is told once and keeps the drawing for the next try.
     void ConservaDisegno();
+    // Coloured since it was last kept.
+    bool DaConservare() const { return daConservare; }
 
     // The drawing keys released on the main window; true when the key was one of them.
     bool TastoRilasciato(int tasto);
@@ -63,6 +65,12 @@ public:
     QString PercorsoBase() const { return percorsoBase; }
     SuperficieDisegno *Superficie() const { return Picx; }
     const GestiDisegno &Gesti() const { return gesti; }
+
+signals:
+    // For the copy kept against a crash: the drawing changed since it was last kept, and it
+    // has just been kept.
+    void DisegnoCambiato();
+    void DisegnoConservato();
 
 private:
     void Adatta();

@@ -1,9 +1,10 @@
 #include "model/filerecupero.h"
 
-#include <QDateTime>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -12,6 +13,8 @@
 
 namespace {
 QString Percorso(const QString &cartella, const QString &nome) { return QDir(cartella).filePath(nome); }
+
+const QString ChiaveTitolo = QStringLiteral("Title");
 } // namespace
 
 qint64 AttesaScrittura(int ritardo, std::optional<qint64> trascorso)
@@ -25,6 +28,8 @@ FileRecupero::FileRecupero(QString cartella) : cartella(std::move(cartella)) {}
 QString FileRecupero::FileScheda() const { return Percorso(cartella, QStringLiteral("Scheda.crd")); }
 
 QString FileRecupero::FileDescrizione() const { return Percorso(cartella, QStringLiteral("Scheda.json")); }
+
+QString FileRecupero::FileDisegno() const { return Percorso(cartella, QStringLiteral("Disegno.png")); }
 
 bool FileRecupero::Esiste() const { return QFileInfo::exists(FileScheda()) || QFileInfo::exists(FileDescrizione()); }
 
@@ -59,13 +64,43 @@ LetturaRecupero FileRecupero::Leggi() const
     return {descrizione.descrizione, {}};
 }
 
+QString FileRecupero::ScriviDisegno(const QImage &disegno, const QString &titolo) const
+{
+    if (!QDir().mkpath(cartella))
+        return QStringLiteral("Non posso creare la cartella %1.").arg(QDir::toNativeSeparators(cartella));
+    QImage conTitolo = disegno;
+    conTitolo.setText(ChiaveTitolo, titolo);
+    QByteArray dati;
+    QBuffer png(&dati);
+    if (!png.open(QIODevice::WriteOnly) || !conTitolo.save(&png, "PNG"))
+        return QStringLiteral("Non posso codificare il disegno.");
+    QSaveFile file(FileDisegno());
+    if (!ScriviPerIntero(file, dati))
+        return file.errorString();
+    return {};
+}
+
+DisegnoRecuperato FileRecupero::LeggiDisegno() const
+{
+    // Qt's PNG reader reports a cut or damaged file itself, with a null picture.
+    QImageReader lettore(FileDisegno(), "png");
+    const QImage immagine = lettore.read();
+    return {immagine, immagine.text(ChiaveTitolo), QFileInfo(FileDisegno()).lastModified()};
+}
+
+void FileRecupero::TogliDisegno() const { QFile::remove(FileDisegno()); }
+
 void FileRecupero::Togli() const
 {
     QFile::remove(FileScheda());
     QFile::remove(FileDescrizione());
 }
 
-QString FileRecupero::Scarta() const
+QString FileRecupero::Scarta() const { return SpostaInScartati({FileScheda(), FileDescrizione()}); }
+
+QString FileRecupero::ScartaDisegno() const { return SpostaInScartati({FileDisegno()}); }
+
+QString FileRecupero::SpostaInScartati(const QStringList &file) const
 {
     const QString base = Percorso(Percorso(cartella, QStringLiteral("Scartati")),
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
@@ -74,8 +109,8 @@ QString FileRecupero::Scarta() const
         destinazione = QStringLiteral("%1 (%2)").arg(base).arg(n);
     if (!QDir().mkpath(destinazione))
         return {};
-    for (const QString &file : {FileScheda(), FileDescrizione()})
-        if (QFileInfo::exists(file) && !QDir().rename(file, Percorso(destinazione, QFileInfo(file).fileName())))
+    for (const QString &spostato : file)
+        if (QFileInfo::exists(spostato) && !QDir().rename(spostato, Percorso(destinazione, QFileInfo(spostato).fileName())))
             return {};
     return destinazione;
 }

@@ -3,8 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cards/areascheda.h"
 #include "cards/form1.h"
 #include "cards/recuperoscheda.h"
+#include "drawing/disegnicolorati.h"
+#include "drawing/lavagnadisegno.h"
+#include "drawing/superficiedisegno.h"
 #include "model/cartelle.h"
 #include "model/filerecupero.h"
 #include "model/lettorescheda.h"
@@ -177,6 +181,108 @@ private slots:
         QVERIFY(banco.form->HaRighe());
         QCOMPARE(banco.stato.Testata.Testi[0], QStringLiteral("bosco"));
         QVERIFY(banco.stato.SchedaModificata);
+    }
+
+    // The drawing being coloured is copied once the colouring settles, never on the stroke
+    // itself, and the copy goes whenever the board keeps the drawing.
+    void disegnoCopiatoFinoAllaConservazione_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("tavolozza chiusa") << QStringLiteral("chiudi");
+        QTest::newRow("scheda sostituita") << QStringLiteral("nuova");
+        QTest::newRow("uscita") << QStringLiteral("esci");
+    }
+
+    void disegnoCopiatoFinoAllaConservazione()
+    {
+        QFETCH(QString, come);
+        BancoForm1 banco;
+        banco.form->Recupero().ImpostaRitardo(20);
+        QImage pagina(200, 100, QImage::Format_RGB32);
+        pagina.fill(Qt::white);
+        QVERIFY(pagina.save(banco.stato.CartellaDisegni + QStringLiteral("pagina.bmp")));
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        const QString scheda = banco.stato.CartellaSchede + QStringLiteral("uva.crd");
+        QCOMPARE(SalvaScheda(scheda, {}, {{banco.Immagine(QStringLiteral("UVA.png")), QStringLiteral("UVA")}}, QString(),
+                             banco.stato.CartellaBase),
+                 QString());
+        QVERIFY(form.SchedaCarica(scheda));
+        for (QChar c : QStringLiteral("UVA"))
+            Digita(form.PicScheda, c);
+        QVERIFY(form.Lavagna()->TavolozzaAperta());
+        const FileRecupero recupero(banco.stato.CartellaRecupero);
+        SuperficieDisegno *picx = form.Lavagna()->Superficie();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, picx->mapTo(&form, picx->rect().center()));
+        QVERIFY(!QFileInfo::exists(recupero.FileDisegno()));
+        QTRY_VERIFY(QFileInfo::exists(recupero.FileDisegno()));
+        const QImage colorato = form.Lavagna()->Gesti().Immagine();
+        const DisegnoRecuperato copia = recupero.LeggiDisegno();
+        QCOMPARE(copia.immagine.convertToFormat(colorato.format()), colorato);
+        QCOMPARE(copia.titolo, QStringLiteral("uva"));
+
+        if (come == QStringLiteral("chiudi")) {
+            form.Lavagna()->ChiudiTavolozza();
+        } else if (come == QStringLiteral("nuova")) {
+            form.SchedaNuova();
+        } else {
+            form.close();
+            QVERIFY(form.Scaricata());
+        }
+        QVERIFY(!QFileInfo::exists(recupero.FileDisegno()));
+        QCOMPARE(QDir(banco.stato.CartellaColorati).entryList(QDir::Files).size(), 1);
+    }
+
+    // A drawing left by a crash joins the coloured drawings without a question, under its
+    // card's title and the time of its copy; one that cannot be read is set aside.
+    void disegnoRimastoAllAvvio_data()
+    {
+        QTest::addColumn<QString>("danno");
+        QTest::newRow("intero") << QString();
+        QTest::newRow("troncato") << QStringLiteral("troncato");
+        QTest::newRow("non un disegno") << QStringLiteral("altro");
+    }
+
+    void disegnoRimastoAllAvvio()
+    {
+        QFETCH(QString, danno);
+        BancoForm1 banco;
+        const FileRecupero recupero(banco.stato.CartellaRecupero);
+        QImage disegno(64, 48, QImage::Format_RGB32);
+        disegno.fill(Qt::red);
+        QCOMPARE(recupero.ScriviDisegno(disegno, QStringLiteral("Il bosco")), QString());
+        if (danno == QStringLiteral("troncato")) {
+            QFile file(recupero.FileDisegno());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() / 2));
+        } else if (danno == QStringLiteral("altro")) {
+            QVERIFY(ScriviContenuto(recupero.FileDisegno(), "non un disegno"));
+        }
+        const QDateTime quando = QFileInfo(recupero.FileDisegno()).lastModified();
+        banco.Avvia();
+
+        QVERIFY(!QFileInfo::exists(recupero.FileDisegno()));
+        const QStringList messaggi = banco.piattaforma.Messaggi();
+        QCOMPARE(messaggi.size(), 1);
+        const QDir colorati(banco.stato.CartellaColorati);
+        const QDir scartati(banco.stato.CartellaRecupero + QStringLiteral("Scartati"));
+        const QStringList cartelle = scartati.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (danno.isEmpty()) {
+            const QString nome = NomeDisegnoColorato(QStringLiteral("Il bosco"), quando) + QStringLiteral(".png");
+            QCOMPARE(colorati.entryList(QDir::Files), QStringList{nome});
+            QCOMPARE(QImage(colorati.filePath(nome)).convertToFormat(disegno.format()), disegno);
+            QCOMPARE(messaggi[0], QStringLiteral("Il disegno colorato prima della chiusura improvvisa è stato salvato in "
+                                                 "\"%1\".||informazione")
+                                      .arg(QDir::toNativeSeparators(colorati.filePath(nome))));
+            QVERIFY(cartelle.isEmpty());
+        } else {
+            QVERIFY(colorati.entryList(QDir::Files).isEmpty());
+            QCOMPARE(cartelle.size(), 1);
+            QVERIFY(QFileInfo::exists(scartati.filePath(cartelle[0] + QStringLiteral("/Disegno.png"))));
+            QVERIFY2(messaggi[0].startsWith(QStringLiteral("Non riesco a salvare il disegno colorato prima della chiusura "
+                                                           "improvvisa: Il disegno non si può leggere.\nL'ho messo da parte")),
+                     qPrintable(messaggi[0]));
+            QVERIFY(messaggi[0].endsWith(QStringLiteral("||avviso")));
+        }
     }
 
     // A second Velumbo on the same folder leaves the first one's copy alone.
