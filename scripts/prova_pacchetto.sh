@@ -128,11 +128,13 @@ seminate="$(find "$lavoro/casa/.local/share/Velumbo/Schede" -name '*.crd' 2>/dev
 passo "avvio con una casa vuota: ok, $seminate schede copiate"
 
 # A card named on the command line opens without a question or an error; a file that is not a
-# card brings up an error box, which shows the look above would see one. The card opens with a
-# sound, so by then the program has found its sound plugin where the package put it.
+# card brings up an error box, which shows the look above would see one. The card greets the
+# child first; once the greeting is answered its tiles fly in with a sound, so by then the
+# program has found its sound plugin where the package put it.
 avvia "$lavoro/scheda.png" "$campione"
 finestre="$(altre_finestre)"
 [ -z "$finestre" ] || fallisci "con la scheda sulla riga di comando compare: $finestre"
+DISPLAY="$schermo" xdotool key Return
 for _ in $(seq 50); do grep -qF "$plugin" "/proc/$programma/maps" && break; sleep 0.1; done
 grep -qF "$plugin" "/proc/$programma/maps" || fallisci "il programma non carica il plugin audio $plugin"
 chiudi
