@@ -8,6 +8,7 @@
 #include "aspetto/colori.h"
 #include "formati/metafilewmf.h"
 #include "support/metafileostili.h"
+#include "support/sorgenti.h"
 
 namespace {
 // Writes a metafile record by record, so each fixture reads as what it draws.
@@ -489,7 +490,7 @@ private slots:
     // The fixture the line picture, base drawing and icon tests read is the builder's own.
     void FixtureDelCostruttore()
     {
-        QFile file(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf"));
+        QFile file(Sorgente(u"tests/data/wmf/quadranti.wmf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), Quadranti());
     }
@@ -497,7 +498,7 @@ private slots:
     // The path alone is enough: the file's suffix and content both lead to the reader.
     void LettoDaUnPercorso()
     {
-        const QImage immagine = QImageReader(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf")).read();
+        const QImage immagine = QImageReader(Sorgente(u"tests/data/wmf/quadranti.wmf")).read();
         QCOMPARE(immagine.size(), QSize(384, 384));
         QVERIFY(QImageReader::supportedImageFormats().contains("wmf"));
     }

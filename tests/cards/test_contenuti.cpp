@@ -22,12 +22,13 @@
 #include "model/titoloscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
+#include "support/sorgenti.h"
 
 // The pictures and cards shipped in data/: what a child meets on the first run.
 namespace {
 QString CartellaDati(const QString &sotto)
 {
-    return QDir::cleanPath(QStringLiteral(VELUMBO_TEST_DATA "/../../data/") + sotto) + u'/';
+    return QDir::cleanPath(Sorgente(u"data/") + sotto) + u'/';
 }
 
 QFileInfoList Immagini()

@@ -7,6 +7,7 @@
 #include "cards/immaginariga.h"
 #include "support/contenutofile.h"
 #include "support/immaginiprova.h"
+#include "support/sorgenti.h"
 
 namespace {
 // Red on the left half, blue on the right, so a reduced copy can be told from garbage.
@@ -121,7 +122,7 @@ private slots:
         QTemporaryDir cartella;
         const QString intera = cartella.filePath(QStringLiteral("intera.") + QFileInfo(nome).suffix());
         if (nome.endsWith(QStringLiteral(".gif")))
-            QVERIFY(QFile::copy(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif"), intera));
+            QVERIFY(QFile::copy(Sorgente(u"data/Disegni/la casa.gif"), intera));
         else
             QVERIFY(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32).save(intera));
         const QByteArray byte = Contenuto(intera);
@@ -178,7 +179,7 @@ private slots:
         QWidget riga;
         riga.resize(700, 50);
         ImmagineRiga immagine(&riga);
-        QVERIFY(immagine.Carica(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf")));
+        QVERIFY(immagine.Carica(Sorgente(u"tests/data/wmf/quadranti.wmf")));
         QCOMPARE(immagine.DimensioneNaturale(), QSize(384, 384));
         const QImage tenuta = immagine.Immagine();
         QCOMPARE(tenuta.size(), QSize(200, 200));

@@ -11,6 +11,7 @@
 #include "model/formatessera.h"
 #include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
+#include "support/sorgenti.h"
 
 // At a zoom of 2 what the card screen draws has the screen's own detail: not a picture of half
 // the size doubled, which leaves every aligned 2 x 2 block of pixels of one colour.
@@ -59,7 +60,7 @@ private slots:
         BancoForm1 banco;
         banco.Avvia();
         Form1 &form = *banco.form;
-        const QString sole = QDir::cleanPath(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Icone/sole.png"));
+        const QString sole = QDir::cleanPath(Sorgente(u"data/Icone/sole.png"));
         QVERIFY(QFile::copy(sole, banco.stato.CartellaIcone + QStringLiteral("sole.png")));
         QVERIFY(form.SchedaCarica(Scheda(banco, banco.stato.CartellaIcone + QStringLiteral("sole.png"))));
 

@@ -22,6 +22,9 @@ const QString Domanda = QStringLiteral("Velumbo si è chiuso senza salvare «ani
 
 QStringList Parole(const QString &scheda) { return LettoreScheda(scheda).Leggi().righe.Parole; }
 
+// The child card screen is built beside this test.
+QString Figlio() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("figlio_recupero")); }
+
 // The lines of a child's report, "key value".
 QHash<QString, QString> Rapporto(const QByteArray &uscita)
 {
@@ -65,7 +68,7 @@ private slots:
         const FileRecupero recupero(stato.CartellaRecupero);
 
         QProcess figlio;
-        figlio.start(QStringLiteral(FIGLIO_RECUPERO), {base.path(), QStringLiteral("modifica"), scheda});
+        figlio.start(Figlio(), {base.path(), QStringLiteral("modifica"), scheda});
         QVERIFY(figlio.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recupero.FileDescrizione()), 20000);
         figlio.kill();
@@ -74,7 +77,7 @@ private slots:
         QCOMPARE(figlio.readAllStandardOutput(), QByteArray("modificata\n"));
         QCOMPARE(Parole(scheda), QStringList{QStringLiteral("GATTO")});
 
-        figlio.start(QStringLiteral(FIGLIO_RECUPERO),
+        figlio.start(Figlio(),
                      {base.path(), QStringLiteral("riapri"), recupera ? QStringLiteral("si") : QStringLiteral("no")});
         QVERIFY(figlio.waitForFinished(60000));
         QCOMPARE(figlio.exitCode(), 0);

@@ -9,13 +9,14 @@
 #include <QTest>
 
 #include "support/contenutofile.h"
+#include "support/sorgenti.h"
 
 #include "model/lettorescheda.h"
 #include "model/percorsiimmagine.h"
 
 namespace {
-const QString Json = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.json");
-const QString Scheda = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.crd");
+const QString Json = Sorgente(u"tests/data/schede/tre_righe.json");
+const QString Scheda = Sorgente(u"tests/data/schede/tre_righe.crd");
 
 
 struct Esito {
@@ -153,7 +154,7 @@ private slots:
     void PacchettoEApertura()
     {
         const QString pacchetto = cartella.filePath(QStringLiteral("mare.crdz"));
-        const Esito fatto = Esegui({QStringLiteral("pacchetto"), QStringLiteral(VELUMBO_DATI "/Schede/Il mare.crd"), pacchetto});
+        const Esito fatto = Esegui({QStringLiteral("pacchetto"), Sorgente(u"data/Schede/Il mare.crd"), pacchetto});
         QCOMPARE(fatto.codice, 0);
         QCOMPARE(fatto.errori, QString());
         const QString base = cartella.filePath(QStringLiteral("altra base"));
@@ -167,7 +168,7 @@ private slots:
             QVERIFY2(QFile::exists(ImmagineLetta(immagine, base)), qPrintable(immagine));
 
         const Esito rifiutato =
-            Esegui({QStringLiteral("apri-pacchetto"), QStringLiteral(VELUMBO_DATI "/Icone/gatto.png"), base});
+            Esegui({QStringLiteral("apri-pacchetto"), Sorgente(u"data/Icone/gatto.png"), base});
         QCOMPARE(rifiutato.codice, 1);
         QCOMPARE(rifiutato.errori, QStringLiteral("velumbo-scheda: Pacchetto non valido: non è un pacchetto di schede.\n"));
         QCOMPARE(rifiutato.uscita, QByteArray());
@@ -196,7 +197,7 @@ private slots:
             if (QStandardPaths::findExecutable(QLatin1String(strumento)).isEmpty())
                 QSKIP("poppler-utils non installato");
         const QString pdf = cartella.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
-        const Esito esito = Esegui(QStringList{QStringLiteral("foglio"), QStringLiteral(VELUMBO_DATI "/Schede/Il mare.crd"), pdf,
+        const Esito esito = Esegui(QStringList{QStringLiteral("foglio"), Sorgente(u"data/Schede/Il mare.crd"), pdf,
                                                QStringLiteral("--tipo"), tipo} + opzioni);
         QCOMPARE(esito.codice, 0);
         const auto esegui = [](const QString &programma, const QStringList &argomenti) {

@@ -2,6 +2,7 @@
 
 #include "drawing/adattabase.h"
 #include "drawing/immaginebase.h"
+#include "support/sorgenti.h"
 
 class TestAdattaBase : public QObject {
     Q_OBJECT
@@ -51,7 +52,7 @@ QTEST_GUILESS_MAIN(TestAdattaBase)
 // A metafile is a base drawing at its natural size, its unpainted part see-through.
 void TestAdattaBase::metafileComeBase()
 {
-    const QImage base = LeggiImmagineBase(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf")).immagine;
+    const QImage base = LeggiImmagineBase(Sorgente(u"tests/data/wmf/quadranti.wmf")).immagine;
     QCOMPARE(base.size(), QSize(384, 384));
     QCOMPARE(base.pixel(191, 191), qRgb(255, 0, 0));
     QCOMPARE(base.pixel(192, 0), qRgb(0, 0, 255));

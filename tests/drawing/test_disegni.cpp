@@ -9,6 +9,8 @@
 #include "drawing/riempimento.h"
 #include "drawing/strumentidisegno.h"
 
+#include "support/sorgenti.h"
+
 // The colouring pages shipped in data/Disegni. The bucket fills a 4-connected region of one exact
 // colour, so a page must be pure black lines on white whose outlines are closed: a gap lets the
 // paint of one shape run into its neighbour or over the whole page.
@@ -22,8 +24,8 @@
 
 namespace {
 
-const QString cartellaPagine = QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni");
-const QString cartellaSorgenti = QStringLiteral(VELUMBO_TEST_DATA "/../../tools/disegni");
+const QString cartellaPagine = Sorgente(u"data/Disegni");
+const QString cartellaSorgenti = Sorgente(u"tools/disegni");
 
 constexpr int LarghezzaMassima = 700;
 constexpr int AltezzaMassima = 440;

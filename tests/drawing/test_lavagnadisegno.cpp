@@ -20,6 +20,7 @@
 #include "support/fakepiattaforma.h"
 #include "support/metafileostili.h"
 #include "support/schedafinta.h"
+#include "support/sorgenti.h"
 
 namespace {
 constexpr Colore Bianco = RGB(255, 255, 255), RossoPieno = RGB(255, 0, 0), BluPieno = RGB(0, 0, 255);
@@ -677,7 +678,7 @@ private slots:
             dati = RettangoliATuttoCampo(99'990);
         } else if (formato == "GIF") {
             // Qt writes no GIF: a shipped page, cut.
-            dati = Contenuto(QStringLiteral(VELUMBO_TEST_DATA "/../../data/Disegni/la casa.gif")).left(byte);
+            dati = Contenuto(Sorgente(u"data/Disegni/la casa.gif")).left(byte);
             QVERIFY(dati.size() == byte);
         } else if (byte > 0) {
             // A drawing of many colours, so that the cut falls in the middle of its pixels.

@@ -10,6 +10,7 @@
 #include "support/immaginiprova.h"
 #include "support/metafileostili.h"
 #include "support/limitefile.h"
+#include "support/sorgenti.h"
 
 #include "iconeditor/fileicona.h"
 #include "iconeditor/testiicona.h"
@@ -19,7 +20,7 @@
 #endif
 
 namespace {
-const QString CartellaFixture = QStringLiteral(VELUMBO_TEST_DATA "/icone/");
+const QString CartellaFixture = Sorgente(u"tests/data/icone/");
 constexpr Colore Trasparente = RGB(85, 106, 142);
 constexpr Colore SfondoBmp = RGB(192, 192, 192);
 
@@ -371,7 +372,7 @@ private slots:
     // A metafile fits the square as any picture does.
     void AdattaUnMetafile()
     {
-        const LetturaIcona lettura = AdattaFileInIcona(QStringLiteral(VELUMBO_TEST_DATA "/wmf/quadranti.wmf"), Trasparente);
+        const LetturaIcona lettura = AdattaFileInIcona(Sorgente(u"tests/data/wmf/quadranti.wmf"), Trasparente);
         QCOMPARE(lettura.errore, QString());
         const QList<QRgb> quadranti{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), Qrgb(Trasparente)};
         for (int y = 0; y < 32; ++y)

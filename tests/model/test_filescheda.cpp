@@ -5,12 +5,13 @@
 
 #include "support/contenutofile.h"
 #include "support/limitefile.h"
+#include "support/sorgenti.h"
 
 #include "model/lettorescheda.h"
 #include "model/scrittorescheda.h"
 
 namespace {
-const QString Fixture = QStringLiteral(VELUMBO_TEST_DATA "/schede/tre_righe.crd");
+const QString Fixture = Sorgente(u"tests/data/schede/tre_righe.crd");
 
 
 void Scrivi(const QString &percorso, const QByteArray &dati)
