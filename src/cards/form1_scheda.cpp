@@ -107,6 +107,9 @@ bool Form1::SchedaCarica(QString percorso)
     percorso = SchedaDaAprire(percorso, stato.CartellaBase, piattaforma);
     if (percorso.isEmpty())
         return false;
+    // A path given relative to the working folder, as a command line gives it, names this file
+    // for the save and the recovery copy whatever the working folder becomes.
+    percorso = QFileInfo(percorso).absoluteFilePath();
 
     std::optional<PuntatoreAttesa> attesa(std::in_place);
     const LetturaScheda lettura = LettoreScheda(percorso).Leggi();

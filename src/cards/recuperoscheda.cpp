@@ -130,6 +130,9 @@ bool RecuperoScheda::Offri()
         file.Scarta();
         return false;
     }
+    // The adult who made the changes goes on with them where Ctrl+S and the card's tools are.
+    if (stato.ModoProgetto == 0)
+        form.CambiaModo(6);
     form.SchedaCarica(file.FileScheda());
     // Read moments ago, but a card that did not open after all is kept aside, not lost.
     if (stato.PercorsoScheda != file.FileScheda()) {

@@ -3,7 +3,8 @@
 //   figlio_recupero <base> modifica <card>  opens the card, adds a line in project mode and waits
 //                                            to be killed once its recovery file is written
 //   figlio_recupero <base> riapri si|no     answers the recovery question, prints the messages
-//                                            shown, the words, the title and the card's path, saves
+//                                            shown, the words, the title, the card's path and the
+//                                            mode, then presses Ctrl+S
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
             parole.append(riga->parola);
     std::printf("parole %s\ntitolo %s\npercorso %s\nmodificata %d\n", qPrintable(parole.join(u',')),
                 qPrintable(stato.Testata.Testi[0]), qPrintable(stato.PercorsoScheda), bool(stato.SchedaModificata));
-    std::printf("salvata %d\n", stato.SchedaModificata && form.SchedaSalva(QString(), false));
+    const bool daSalvare = stato.SchedaModificata;
+    std::printf("progetto %d\n", stato.ModoProgetto);
+    QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    std::printf("salvata %d\n", daSalvare && !stato.SchedaModificata);
     return 0;
 }

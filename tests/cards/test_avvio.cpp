@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -87,6 +88,8 @@ private slots:
         QTest::newRow("divisa dagli spazi") << QStringList{QStringLiteral("%1")} << true;
         QTest::newRow("spazi intorno") << QStringList{QStringLiteral("  %1  ")} << true;
         QTest::newRow("file mancante") << QStringList{QStringLiteral("\"%1.manca\"")} << false;
+        // Kept whole, so a save or the recovery copy still finds it from any working folder.
+        QTest::newRow("relativa alla cartella di lavoro") << QStringList{QStringLiteral("\"%nome\"")} << true;
     }
 
     void rigaDiComando()
@@ -97,11 +100,16 @@ private slots:
         const QString scheda = SchedaDiProva(banco, QStringLiteral("la mia scheda.crd"));
         QVERIFY(!scheda.isEmpty());
         // A path handed over unquoted arrives split at its blanks.
+        const QString lavoro = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(scheda).path()));
         QStringList parti;
-        for (const QString &argomento : argomenti)
-            parti += argomento.arg(scheda).split(u' ');
+        for (QString argomento : argomenti)
+            parti += argomento.replace(QStringLiteral("%nome"), QFileInfo(scheda).fileName())
+                         .replace(QStringLiteral("%1"), scheda)
+                         .split(u' ');
 
         banco.form->Form_Load(parti);
+        QVERIFY(QDir::setCurrent(lavoro));
         QCOMPARE(banco.stato.PercorsoScheda, aperta ? scheda : QString());
         QCOMPARE(banco.form->PicLine.front()->parola, aperta ? QStringLiteral("CASA") : QString());
         // Never the first-run dialog, and a missing file says nothing.

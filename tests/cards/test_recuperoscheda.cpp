@@ -84,6 +84,8 @@ private slots:
         const QHash<QString, QString> rapporto = Rapporto(figlio.readAllStandardOutput());
         QCOMPARE(rapporto.value(QStringLiteral("messaggio")), Domanda);
         QVERIFY(!recupero.Esiste());
+        // The adult goes on in project mode; a card not taken back leaves the child's screen as it was.
+        QCOMPARE(rapporto.value(QStringLiteral("progetto")), recupera ? QStringLiteral("1") : QStringLiteral("0"));
         if (recupera) {
             QCOMPARE(rapporto.value(QStringLiteral("parole")), QStringLiteral("GATTO,CANE"));
             QCOMPARE(rapporto.value(QStringLiteral("titolo")), QStringLiteral("animali"));
