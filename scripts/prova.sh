@@ -30,6 +30,11 @@ if command -v ccache >/dev/null; then
     export CCACHE_DIR="$cache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=8G \
            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     comuni+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    # Compiled resources carry their files' times, which every clone sets anew: they carry the
+    # commit's time instead, so they too come from the cache.
+    if epoca="$(git log -1 --format=%ct 2>/dev/null)"; then
+        export SOURCE_DATE_EPOCH="$epoca"
+    fi
     ccache --zero-stats >/dev/null
 fi
 
