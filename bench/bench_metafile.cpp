@@ -1,5 +1,6 @@
 // The worst metafiles an outsider's tests found (100,000 rectangles over the whole frame, a
-// zig-zag of a million points), each read as the program reads it: as a line picture, in
+// zig-zag of a million points, a polygon of a million points along one row, 100 texts of 30,000
+// spaced letters), each read as the program reads it: as a line picture, in
 // Pixelotto's fitting to 32 x 32 and as a colouring page. Prints the median and worst time of
 // five reads; each read holds the event loop, which should never be held for a second.
 //
@@ -48,7 +49,9 @@ int main(int argc, char *argv[])
     uscita << "platform " << QGuiApplication::platformName() << '\n';
     QTemporaryDir cartella;
     const QList<std::pair<QString, QByteArray>> file{{QStringLiteral("rettangoli.wmf"), RettangoliATuttoCampo(99'990)},
-                                                     {QStringLiteral("zigzag.wmf"), ZigZag(1'000'000)}};
+                                                     {QStringLiteral("zigzag.wmf"), ZigZag(1'000'000)},
+                                                     {QStringLiteral("poligono.wmf"), PoligonoFitto(1'000'000)},
+                                                     {QStringLiteral("testo.wmf"), TestoFitto(100, 30'000)}};
     for (const auto &[nome, dati] : file) {
         const QString percorso = cartella.filePath(nome);
         QFile scritto(percorso);

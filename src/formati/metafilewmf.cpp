@@ -59,6 +59,15 @@ constexpr int ByteIntestazione = 18;
 constexpr int MassimaProfondita = 256;
 // The largest font, in logical units; the picture's scale makes it any size on screen.
 constexpr int MassimoCarattere = 16384;
+// What the painter spends, in pixels of fill, beyond the pixels a shape or a letter covers: on
+// each row an edge crosses, on each point of an outline however short its edges, and on each
+// letter however small, whose layout costs more than filling it. The edges of point lists cost
+// far more a row than a shape's: a file can pile thousands of them on the same rows, and the
+// rasterizer then walks them all again for each band of rows its cells fit in.
+constexpr qint64 PerRiga = 16;
+constexpr qint64 PerRigaPunti = 256;
+constexpr qint64 PerPunto = 256;
+constexpr qint64 PerLettera = 2048;
 
 quint16 U16(const QByteArray &dati, qsizetype posto) { return qFromLittleEndian<quint16>(dati.constData() + posto); }
 qint16 S16(const QByteArray &dati, qsizetype posto) { return qFromLittleEndian<qint16>(dati.constData() + posto); }
@@ -386,12 +395,8 @@ private:
         case Poligono:
         case Spezzata:
             return Punti(r, 1, U(r, 0));
-        case Poligoni: {
-            qsizetype punti = 0;
-            for (qsizetype i = 0; i < U(r, 0); ++i)
-                punti += U(r, 1 + i);
-            return Punti(r, 1 + U(r, 0), punti);
-        }
+        case Poligoni:
+            return Punti(r, 1 + U(r, 0), PuntiDi(r));
         case Rettangolo:
         case Ellisse:
             return QPolygonF(RettangoloDa(r, 0));
@@ -401,37 +406,74 @@ private:
         case Spicchio:
         case Corda:
             return QPolygonF(RettangoloDa(r, 4));
-        case Testo:
-        case TestoEsteso: {
-            // A box as wide as its letters at the font's size, wherever it is placed.
-            const qsizetype lettere = r.funzione == Testo ? U(r, 0) : U(r, 2);
-            const qreal lato = stato.carattere.font.pixelSize();
-            return QPolygonF(QRectF(QPointF(0, 0), QSizeF(lato * lettere, lato)));
-        }
         default:
             return {};
         }
     }
 
-    // Charges the record's drawing to the work allowed: the pixels of the destination its box
-    // covers, and for each edge the rows it crosses. False once the work is spent, before the
-    // record that would overspend it is drawn.
+    // The points of a polygon, a polyline or a set of polygons; 0 for other records.
+    qsizetype PuntiDi(const MetafileWmf::Record &r) const
+    {
+        switch (r.funzione) {
+        case Poligono:
+        case Spezzata:
+            return U(r, 0);
+        case Poligoni: {
+            qsizetype punti = 0;
+            for (qsizetype i = 0; i < U(r, 0); ++i)
+                punti += U(r, 1 + i);
+            return punti;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    // The letters a text record draws.
+    qsizetype LettereDi(const MetafileWmf::Record &r) const
+    {
+        switch (r.funzione) {
+        case Testo:
+            return U(r, 0);
+        case TestoEsteso:
+            return U(r, 2);
+        default:
+            return 0;
+        }
+    }
+
+    // Charges the record's drawing to the work allowed: for a shape, each of its points, the
+    // pixels of the destination its box covers, and for each edge the rows it crosses; for text,
+    // each letter and the pixels of its box. False once the work is spent, before the record
+    // that would overspend it is drawn, and before a long outline is even built.
     bool Paga(const MetafileWmf::Record &r)
     {
+        const QTransform mappa = Mappa();
+        if (const qsizetype lettere = LettereDi(r)) {
+            // Letters stand upright at the window's scale, wherever they are placed.
+            const qreal lato = stato.carattere.font.pixelSize() > 0 ? stato.carattere.font.pixelSize() : 12;
+            const qreal larghezza = std::min(lato * std::abs(mappa.m11()), destinazione.width());
+            const qreal altezza = std::min(lato * std::abs(mappa.m22()), destinazione.height());
+            return Addebita(lettere * (PerLettera + qint64(larghezza) * qint64(altezza)));
+        }
+        const qsizetype punti = PuntiDi(r);
+        if (!Addebita(PerPunto * punti))
+            return false;
         const QPolygonF contorno = Contorno(r);
         if (contorno.isEmpty())
             return true;
-        const QTransform mappa = Mappa();
-        const QPolygonF mappato = r.funzione == Testo || r.funzione == TestoEsteso
-                                      ? QTransform::fromScale(std::abs(mappa.m11()), std::abs(mappa.m22())).map(contorno)
-                                      : mappa.map(contorno);
+        const QPolygonF mappato = mappa.map(contorno);
         const QRectF coperto = mappato.boundingRect().intersected(destinazione);
-        lavoro += 1 + qint64(coperto.width()) * qint64(coperto.height());
-        // An edge costs the rasterizer far more for each row it crosses than a pixel costs a fill.
-        constexpr qint64 PerRiga = 16;
-        const qreal righe = destinazione.height();
+        qint64 costo = 1 + qint64(coperto.width()) * qint64(coperto.height());
+        const qreal righe = destinazione.height(), perRiga = punti > 0 ? PerRigaPunti : PerRiga;
         for (qsizetype i = 1; i < mappato.size(); ++i)
-            lavoro += 1 + PerRiga * qint64(std::min(std::abs(mappato[i].y() - mappato[i - 1].y()), righe));
+            costo += 1 + qint64(perRiga * std::min(std::abs(mappato[i].y() - mappato[i - 1].y()), righe));
+        return Addebita(costo);
+    }
+
+    bool Addebita(qint64 costo)
+    {
+        lavoro += costo;
         return lavoro <= limite;
     }
 

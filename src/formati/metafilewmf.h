@@ -35,9 +35,10 @@ public:
 
     // The drawing work a picture may cost, in pixels of the rectangle it is drawn into: so many
     // times the rectangle's area, and no less than a floor for small rectangles. Each shape
-    // costs the pixels its box covers and the rows its edges cross.
+    // costs its points, the pixels its box covers and the rows its edges cross; each letter
+    // costs itself and the pixels of its box.
     static constexpr qint64 LavoroPerPixel = 256;
-    static constexpr qint64 LavoroMinimo = qint64(1) << 22;
+    static constexpr qint64 LavoroMinimo = qint64(1) << 24;
 
     // Plays the records with the frame fitted to the rectangle, in the painter's coordinates;
     // false, with the picture unfinished, when drawing it would cost more than the work allowed.

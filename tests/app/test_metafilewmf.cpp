@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
+#include <numbers>
 
 #include "aspetto/colori.h"
 #include "formati/metafilewmf.h"
@@ -333,10 +335,25 @@ private slots:
         QTest::newRow("99,990 rectangles over the whole frame")
             << RettangoliATuttoCampo(MetafileWmf::MassimoRecord - 10) << false;
         QTest::newRow("a zig-zag of a million points") << ZigZag(1'000'000) << false;
+        // Their edges cross hardly any rows and their letters cover hardly any pixels: only
+        // the count of points and letters tells what they cost.
+        QTest::newRow("a polygon of a million points") << PoligonoFitto(1'000'000) << false;
+        QTest::newRow("100 ExtTextOut of 30,000 spaced letters") << TestoFitto(100, 30'000) << false;
         Wmf affollata = Tela();
         for (int i = 0; i < 2000; ++i)
             affollata.Rettangolo(i % 90, (i / 90) * 4 % 90, i % 90 + 10, (i / 90) * 4 % 90 + 10);
         QTest::newRow("2000 small rectangles") << affollata.Dati() << true;
+        QList<QPoint> cerchio;
+        for (int i = 0; i < 5000; ++i) {
+            const double angolo = i * 2 * std::numbers::pi / 5000;
+            cerchio.append(QPoint(qRound(50 + 45 * std::cos(angolo)), qRound(50 + 45 * std::sin(angolo))));
+        }
+        QTest::newRow("an outline of 5000 points") << Tela().Poligono(cerchio).Dati() << true;
+        Wmf scritta = Tela();
+        scritta.Carattere(-10, "Arial").Seleziona(2);
+        for (int i = 0; i < 200; ++i)
+            scritta.Testo({i % 10 * 10, i / 10 * 5}, "parola");
+        QTest::newRow("200 words") << scritta.Dati() << true;
     }
 
     void LavoroLimitato()

@@ -11,3 +11,10 @@ QByteArray RettangoliATuttoCampo(int quanti);
 // Polygons of 65,535 points each zig-zagging from the frame's top to its bottom, `punti`
 // points in all: about 4 MB for a million.
 QByteArray ZigZag(int punti);
+// `quanti` ExtTextOut records of `lettere` letters each in a small font, every letter's advance
+// given: about 90 KB a record of 30,000 letters.
+QByteArray TestoFitto(int quanti, int lettere);
+// A single PolyPolygon record of `punti` points, zig-zagging one unit up and down along the
+// frame's middle row: its edges cross hardly any rows, so only the count of its points tells
+// its cost. About 4 MB for a million.
+QByteArray PoligonoFitto(int punti);
