@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
+#include <QtEndian>
 
 #include "formati/immaginetroncata.h"
 #include "aspetto/scalaimmagine.h"
@@ -149,23 +150,61 @@ int ImmagineMigliore(QImageReader &lettore)
     return migliore;
 }
 
+// Qt 6.4 reads an icon image of fewer than 32 bits opaque, its AND mask dropped: the mask's set
+// bits are made see-through here. An image the file's bytes do not describe (a PNG image, a
+// compressed one, sizes that disagree, a cut file) is left as read.
+QImage ConMaschera(QFile &file, int indice, QImage immagine)
+{
+    const auto leggi = [&file](qint64 dove, qint64 quanti) { return file.seek(dove) ? file.read(quanti) : QByteArray(); };
+    const QByteArray voce = leggi(6 + 16LL * indice, 16);
+    if (voce.size() < 16)
+        return immagine;
+    const qint64 inizio = qFromLittleEndian<quint32>(voce.constData() + 12);
+    const QByteArray testa = leggi(inizio, ByteIntestazioneBitmap);
+    if (testa.size() < qsizetype(ByteIntestazioneBitmap))
+        return immagine;
+    const auto campo = [&testa](int dove) { return qFromLittleEndian<quint32>(testa.constData() + dove); };
+    const qint64 larghezza = qint32(campo(4)), altezza = qint32(campo(8)) / 2;
+    const quint16 bit = qFromLittleEndian<quint16>(testa.constData() + 14);
+    if (campo(0) < ByteIntestazioneBitmap || bit >= 32 || campo(16) != 0
+        || QSize(int(larghezza), int(altezza)) != immagine.size())
+        return immagine;
+    const qint64 tavolozza = bit <= 8 ? 4 * qint64(campo(32) != 0 ? campo(32) : 1U << bit) : 0;
+    const qint64 passo = ByteRiga(larghezza);
+    const QByteArray maschera =
+        leggi(inizio + campo(0) + tavolozza + ByteRiga(bit * larghezza) * altezza, passo * altezza);
+    if (maschera.size() < passo * altezza)
+        return immagine;
+    immagine.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < immagine.height(); ++y) {
+        const char *riga = maschera.constData() + (altezza - 1 - y) * passo;
+        for (int x = 0; x < immagine.width(); ++x)
+            if (riga[x / 8] & (0x80 >> (x % 8)))
+                immagine.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    return immagine;
+}
+
 // The picture in the file at its own size, with its see-through pixels; a null image when
 // the file cannot be read, does not hold a picture or holds one too large to hold safely.
 LetturaIcona Decodifica(const QString &percorso)
 {
     QFile file(percorso);
     if (const QString errore = Apri(file); !errore.isEmpty())
-        return {{}, ImpossibileLeggere(percorso, errore)};
+        return {{}, ImpossibileLeggere(percorso, errore), {}};
     QImageReader lettore(&file);
     lettore.setAutoTransform(true);
     // The reader forgets the format once it has read.
     const QByteArray formato = lettore.format();
+    const int immagini = lettore.imageCount();
+    const int scelta = FileDiIcone(formato) ? ImmagineMigliore(lettore) : 0;
     if (FileDiIcone(formato))
-        lettore.jumpToImage(ImmagineMigliore(lettore));
+        lettore.jumpToImage(scelta);
     const QSize dimensione = lettore.size();
-    // A metafile is drawn straight at the icon's size, which it is fitted to in any case.
+    const FileLetto letto{formato, immagini, dimensione};
+    // A metafile is drawn straight at the size it takes in the icon.
     if (formato == "wmf")
-        lettore.setScaledSize(QSize(LatoIcona, LatoIcona));
+        lettore.setScaledSize(RiquadroAdattato(dimensione.isValid() ? dimensione : QSize(LatoIcona, LatoIcona)).size());
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(MassimoMegabyteLetti);
     QImage immagine;
@@ -173,20 +212,22 @@ LetturaIcona Decodifica(const QString &percorso)
         immagine = lettore.read();
     // A metafile that was read but could not be drawn asked for more work than it may.
     if (immagine.isNull() && formato == "wmf" && dimensione.isValid())
-        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine troppo complessa."))};
+        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine troppo complessa.")), letto};
     if (immagine.isNull() || qint64(immagine.width()) * immagine.height() > MassimoPixelLetti
         || ImmagineTroncata(file, formato))
-        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida."))};
-    return {immagine, {}};
+        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida.")), letto};
+    if (FileDiIcone(formato))
+        immagine = ConMaschera(file, scelta, immagine);
+    return {immagine, {}, letto};
 }
 
-// The picture drawn from the top-left corner over the transparent colour, cut at 32 x 32.
-QImage SuSfondo(const QImage &immagine, Colore trasparente)
+// The picture drawn at the place given over the transparent colour, cut at 32 x 32.
+QImage SuSfondo(const QImage &immagine, Colore trasparente, QPoint posto = {})
 {
     QImage icona(LatoIcona, LatoIcona, QImage::Format_RGB32);
     icona.fill(AQRgb(trasparente));
     QPainter pittore(&icona);
-    pittore.drawImage(0, 0, immagine);
+    pittore.drawImage(posto, immagine);
     return icona;
 }
 
@@ -195,9 +236,9 @@ QImage Adattata(const QImage &immagine, Colore trasparente)
     // Enlarging small pictures pixel by pixel keeps drawn icons crisp; reducing averages, so
     // a photograph keeps its shapes. Scaling first spares a full-size copy of a large picture.
     const bool ingrandisce = immagine.width() <= LatoIcona && immagine.height() <= LatoIcona;
-    return SuSfondo(ScalaImmagine(immagine, QSize(LatoIcona, LatoIcona),
-                                  ingrandisce ? Qt::FastTransformation : Qt::SmoothTransformation),
-                    trasparente);
+    const QRect riquadro = RiquadroAdattato(immagine.size());
+    return SuSfondo(ScalaImmagine(immagine, riquadro.size(), ingrandisce ? Qt::FastTransformation : Qt::SmoothTransformation),
+                    trasparente, riquadro.topLeft());
 }
 } // namespace
 
@@ -246,6 +287,12 @@ std::optional<QString> SalvaIcona(const QString &percorso, const QImage &icona, 
         return std::nullopt;
     return QStringLiteral("Impossibile salvare \"%1\". %2")
         .arg(Percorso(percorso), DescrizioneErroreFile(file, percorso, true));
+}
+
+QRect RiquadroAdattato(QSize dimensione)
+{
+    const QSize lato = dimensione.scaled(LatoIcona, LatoIcona, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return QRect(QPoint((LatoIcona - lato.width()) / 2, (LatoIcona - lato.height()) / 2), lato);
 }
 
 LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente)

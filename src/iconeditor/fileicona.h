@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -24,17 +26,30 @@ QByteArray DatiBmp(const QImage &icona, Colore trasparente, Colore sfondoBmp);
 std::optional<QString> SalvaIcona(const QString &percorso, const QImage &icona, int tipo, Colore trasparente,
                                   Colore sfondoBmp);
 
+// What the reader found in a file: the format as Qt names it ("ico", "bmp", "png", "wmf"...),
+// how many images the file holds and the size of the one taken.
+struct FileLetto {
+    QByteArray formato;
+    int immagini = 0;
+    QSize dimensione;
+};
+
 // What a read gives: a 32 x 32 Format_RGB32 icon, or a null image and why there is none.
 struct LetturaIcona {
     QImage icona;
     QString errore;
+    FileLetto file;
 };
 
+// Where a picture of this size lies once fitted into the 32 x 32 square: as large as it goes
+// with its proportions kept, centred, at least one pixel each way.
+QRect RiquadroAdattato(QSize dimensione);
+
 // An icon file as it is: of several images the 32 x 32 one with the most colours, drawn over
-// the transparent colour, so its see-through pixels take that colour. An icon with no 32 x 32
-// image is fitted from its largest, as AdattaFileInIcona fits any picture.
+// the transparent colour, so its see-through pixels take that colour, those of its mask too.
+// An icon with no 32 x 32 image is fitted from its largest, as AdattaFileInIcona fits any picture.
 LetturaIcona LeggiIcona(const QString &percorso, Colore trasparente);
 
-// Any picture squeezed onto the whole 32 x 32 square, proportions not kept; its see-through
-// parts take the transparent colour.
+// Any picture fitted into the 32 x 32 square by RiquadroAdattato; its see-through parts and the
+// margins beside it take the transparent colour.
 LetturaIcona AdattaFileInIcona(const QString &percorso, Colore trasparente);

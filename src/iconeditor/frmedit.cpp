@@ -1,15 +1,19 @@
 #include "iconeditor/frmedit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "aspetto/glifi.h"
 #include "aspetto/iconestrumenti.h"
 #include "piattaforma/modificatori.h"
+#include "piattaforma/percorsolibero.h"
 #include "piattaforma/piattaforma.h"
 #include "aspetto/puntatoreattesa.h"
 #include "model/statodisegno.h"
@@ -58,6 +63,28 @@ QString SenzaVirgolette(QString percorso)
         percorso.chop(1);
     return percorso;
 }
+
+// Every picture the editor reads, in one filter.
+QString FiltroImmagini() { return QStringLiteral("Immagini|") + MaschereImmagini().join(u';'); }
+
+// While it lives, the dialogs shown belong to the editor whichever window is active, so the
+// window system keeps them above it; once they are gone the keyboard is the editor's again, not
+// the card screen's, where a shortcut would act on the card.
+class DialoghiDellEditor {
+public:
+    DialoghiDellEditor(Piattaforma &piattaforma, QWidget *editor) : dialoghi(piattaforma, editor), editor(editor) {}
+    ~DialoghiDellEditor()
+    {
+        if (editor && editor->isVisible() && QApplication::activeWindow() != editor)
+            editor->activateWindow();
+    }
+    DialoghiDellEditor(const DialoghiDellEditor &) = delete;
+    DialoghiDellEditor &operator=(const DialoghiDellEditor &) = delete;
+
+private:
+    DialoghiDi dialoghi;
+    QPointer<QWidget> editor;
+};
 
 bool SoloCtrl(Qt::KeyboardModifiers modificatori) { return ValoreModificatori(modificatori) == 2; }
 
@@ -155,6 +182,9 @@ FrmEdit::FrmEdit(QWidget *proprietario, StatoProgramma &stato, Piattaforma &piat
     CreaPannello();
     CreaMenu();
     CreaBarraStato();
+    // Every panel shows whole, whatever the fonts at this zoom: the main window's layout does not
+    // keep the window as wide as its status bar by itself.
+    setMinimumWidth(statusBar()->minimumSizeHint().width());
     statusBar()->setVisible(barraVisibile);
     mnstatus->setChecked(barraVisibile);
     Check1->setChecked(grigliaVisibile);
@@ -298,8 +328,7 @@ void FrmEdit::CreaMenu()
     mnstatus = mnOpt->addAction(QStringLiteral("StatusBar"), this, &FrmEdit::InvertiBarraStato);
     mnstatus->setCheckable(true);
     mnOpt->addSeparator();
-    mnOpt->addAction(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"), this,
-                     [this] { StampaGrigliaVuota(piattaforma, this->stato.CartellaIcone); });
+    mnOpt->addAction(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"), this, &FrmEdit::StampaGriglia);
     mnOpt->addSeparator();
     mnOpt->addAction(QStringLiteral("Setting..."), this, &FrmEdit::Impostazioni);
 
@@ -351,7 +380,9 @@ void FrmEdit::CreaBarraStato()
             pannelli[i]->setFixedWidth(larghezze[i]);
             barra->addWidget(pannelli[i]);
         } else {
-            pannelli[i]->setMinimumWidth(80);
+            // The address shows whole; the window's layout keeps the window wide enough for it.
+            const int testo = pannelli[i]->fontMetrics().horizontalAdvance(IndirizzoSito) + margini;
+            pannelli[i]->setMinimumWidth(std::max(80, testo));
             pannelli[i]->resize(larghezze[i], AltezzaBarraStato);
             barra->addWidget(pannelli[i], 1);
         }
@@ -581,15 +612,13 @@ void FrmEdit::Redo()
 
 bool FrmEdit::ChiediSalvataggio()
 {
-    bool modificata = editor.IconaModificata();
+    const bool modificata = editor.IconaModificata();
     // The icon asked about is in sight, its question above it, whichever window asks.
     if (SalvataggioDaChiedere(editor.Raster().Pixel(), stato.ColoreTrasparente, modificata))
         MostraDavanti();
-    const DialoghiDi domandaNostra(piattaforma, this);
-    const bool prosegui = ::ChiediSalvataggio(piattaforma, editor.Raster().Pixel(), stato.ColoreTrasparente, modificata,
-                                              [this] { return SalvaConNome(); });
-    editor.ImpostaModificata(modificata);
-    return prosegui;
+    const DialoghiDellEditor dialoghi(piattaforma, this);
+    return ::ChiediSalvataggio(piattaforma, editor.Raster().Pixel(), stato.ColoreTrasparente, modificata,
+                               [this] { return SalvaConNome(); });
 }
 
 void FrmEdit::closeEvent(QCloseEvent *evento)
@@ -606,6 +635,7 @@ void FrmEdit::NuovaIcona()
         return;
     editor.NuovaIcona();
     nomeFile.clear();
+    fileLetto = {};
     MostraNomeFile();
     Ridisegna();
     emit IconaSostituita();
@@ -613,23 +643,31 @@ void FrmEdit::NuovaIcona()
 
 bool FrmEdit::SalvaRapido()
 {
-    if (const std::optional<SalvataggioRapido> rapido = DecidiSalvataggioRapido(nomeFile))
+    const DialoghiDellEditor dialoghi(piattaforma, this);
+    if (const std::optional<SalvataggioRapido> rapido = DecidiSalvataggioRapido(nomeFile, fileLetto))
         return Salva(rapido->percorso, rapido->tipo);
     return SalvaConNome();
 }
 
 bool FrmEdit::SalvaConNome()
 {
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     RichiestaFile richiesta;
-    richiesta.Filtro = QStringLiteral("Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp");
+    richiesta.Filtro = QStringLiteral("Icone (*.ico)|*.ico|Bitmap (*.bmp)|*.bmp");
     richiesta.Estensione = QStringLiteral(".ico");
     richiesta.Cartella = stato.CartellaIcone;
+    // An icon from a file goes beside that file, under a name of its own.
+    if (!nomeFile.isEmpty()) {
+        richiesta.Cartella = QFileInfo(nomeFile).absolutePath();
+        richiesta.NomeIniziale = NomeProposto(nomeFile);
+    }
     const QString percorso = FinestraFile(piattaforma, richiesta, 2);
     return !percorso.isEmpty() && Salva(percorso, TipoSalvaConNome(percorso, richiesta.IndiceFiltro));
 }
 
 bool FrmEdit::Salva(QString percorso, int tipo)
 {
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     percorso = SenzaVirgolette(percorso);
     std::optional<QString> errore;
     {
@@ -642,6 +680,7 @@ bool FrmEdit::Salva(QString percorso, int tipo)
     }
     editor.ImpostaModificata(false);
     nomeFile = percorso;
+    fileLetto = FileSalvato(tipo);
     MostraNomeFile();
     emit Salvata(percorso);
     return true;
@@ -649,59 +688,47 @@ bool FrmEdit::Salva(QString percorso, int tipo)
 
 void FrmEdit::CaricaIcona(const QString &percorso)
 {
-    if (!ChiediSalvataggio())
-        return;
-    QString file = SenzaVirgolette(percorso);
-    if (file.isEmpty()) {
-        RichiestaFile richiesta;
-        richiesta.Filtro = QStringLiteral("Icone (*.ico)|*.ico");
-        richiesta.Cartella = stato.CartellaIcone;
-        file = FinestraFile(piattaforma, richiesta, 1);
-        if (file.isEmpty())
-            return;
-    }
-    // A load that fails keeps the name, so "Salva" writes where the user meant to work.
-    nomeFile = file;
-    editor.IniziaCaricamento();
-    MostraNomeFile();
-    const LetturaIcona lettura = [&] {
-        const PuntatoreAttesa attesa;
-        return LeggiIcona(file, stato.ColoreTrasparente);
-    }();
-    if (!lettura.icona.isNull())
-        editor.ConcludiCaricamento(lettura.icona);
-    Ridisegna();
-    emit IconaSostituita();
-    if (lettura.icona.isNull())
-        piattaforma.Messaggio(lettura.errore, Icona::Critico);
+    Carica(percorso, true);
 }
 
 void FrmEdit::CaricaImmagine(const QString &percorso)
 {
+    Carica(percorso, false);
+}
+
+void FrmEdit::Carica(const QString &percorso, bool icona)
+{
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     if (!ChiediSalvataggio())
         return;
     QString file = SenzaVirgolette(percorso);
     if (file.isEmpty()) {
         RichiestaFile richiesta;
-        richiesta.Filtro = QStringLiteral("Immagini|") + MaschereImmagini().join(u';');
+        richiesta.Filtro = FiltroImmagini();
+        if (icona) {
+            richiesta.Filtro += QStringLiteral("|Icone (*.ico)|*.ico");
+            richiesta.Cartella = stato.CartellaIcone;
+        }
         file = FinestraFile(piattaforma, richiesta, 1);
         if (file.isEmpty())
             return;
     }
-    editor.IniziaCaricamento();
     const LetturaIcona lettura = [&] {
         const PuntatoreAttesa attesa;
-        return AdattaFileInIcona(file, stato.ColoreTrasparente);
+        return icona ? LeggiIcona(file, stato.ColoreTrasparente) : AdattaFileInIcona(file, stato.ColoreTrasparente);
     }();
-    if (!lettura.icona.isNull()) {
-        editor.ConcludiCaricamento(lettura.icona);
-        nomeFile = file;
-        MostraNomeFile();
+    // A file that cannot be read replaces nothing: the icon, its history and its name stay.
+    if (lettura.icona.isNull()) {
+        piattaforma.Messaggio(lettura.errore, icona ? Icona::Critico : Icona::Nessuna);
+        return;
     }
+    editor.IniziaCaricamento();
+    editor.ConcludiCaricamento(lettura.icona);
+    nomeFile = file;
+    fileLetto = lettura.file;
+    MostraNomeFile();
     Ridisegna();
     emit IconaSostituita();
-    if (lettura.icona.isNull())
-        piattaforma.Messaggio(lettura.errore);
 }
 
 void FrmEdit::CambiaTrasparente(Colore vecchio)
@@ -746,6 +773,7 @@ void FrmEdit::dropEvent(QDropEvent *evento)
 
 void FrmEdit::Rilascio(const QStringList &file)
 {
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     switch (DecidiRilascio(file)) {
     case AzioneRilascio::CaricaIcona:
         CaricaIcona(file.first());
@@ -777,6 +805,7 @@ void FrmEdit::InvertiBarraStato()
 
 void FrmEdit::GuidaVeloce()
 {
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     piattaforma.Messaggio(QStringLiteral("E' possibile disegnare un cerchio\\ellisse oppure\n"
                                          "un quadrato\\rettangolo pieni premendo il tasto Control.\n"
                                          "\n"
@@ -789,6 +818,7 @@ void FrmEdit::GuidaVeloce()
 
 void FrmEdit::ApriSito()
 {
+    const DialoghiDellEditor dialoghi(piattaforma, this);
     if (!piattaforma.ApriIndirizzo(QUrl(IndirizzoSito)))
         piattaforma.Messaggio(QStringLiteral("Impossibile stabilire la comunicazione"), Icona::Critico);
 }
@@ -796,6 +826,16 @@ void FrmEdit::ApriSito()
 void FrmEdit::Impostazioni()
 {
     const Colore vecchio = stato.ColoreTrasparente;
-    emit ImpostazioniRichieste();
+    {
+        const DialoghiDellEditor dialoghi(piattaforma, this);
+        emit ImpostazioniRichieste();
+    }
     CambiaTrasparente(vecchio);
+}
+
+void FrmEdit::StampaGriglia()
+{
+    const DialoghiDellEditor dialoghi(piattaforma, this);
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    StampaGrigliaVuota(piattaforma, documenti, NomeDiFile(QFileInfo(nomeFile).completeBaseName(), QStringLiteral("Griglia")));
 }

@@ -8,6 +8,7 @@
 #include "model/statodisegno.h"
 #include "piattaforma/tastitenuti.h"
 #include "iconeditor/editoricona.h"
+#include "iconeditor/fileicona.h"
 
 class PannelloIcona;
 class Piattaforma;
@@ -90,19 +91,24 @@ private:
     bool SalvaRapido();
     bool SalvaConNome();
     bool Salva(QString percorso, int tipo);
-    void InizioCaricamento(const QString &percorso);
+    // Reads the file as an icon (an icon file as it is) or fits any picture; the current icon
+    // is replaced only by a picture read.
+    void Carica(const QString &percorso, bool icona);
     void Rilascio(const QStringList &file);
     void InvertiGriglia();
     void InvertiBarraStato();
     void GuidaVeloce();
     void ApriSito();
     void Impostazioni();
+    void StampaGriglia();
 
     StatoProgramma &stato;
     Piattaforma &piattaforma;
     WRini &ini;
     EditorIcona editor;
     QString nomeFile;
+    // What was found in that file, which decides whether "Salva" may write over it.
+    FileLetto fileLetto;
     bool grigliaVisibile = true;
     // The editor's own tool, apart from the drawing board's.
     int strumento = Strumento::Matita;

@@ -37,17 +37,17 @@ void DisegnaGrigliaVuota(QPainter &pittore, QSizeF areaMm)
     pittore.restore();
 }
 
-void StampaGrigliaVuota(Piattaforma &piattaforma, const QString &cartellaPdf)
+void StampaGrigliaVuota(Piattaforma &piattaforma, const QString &cartellaPdf, const QString &nomePdf)
 {
     const QString stampante = piattaforma.PrimaStampante();
     if (!stampante.isEmpty()) {
         piattaforma.StampaPagina(stampante, DisegnaGrigliaVuota);
         return;
     }
-    if (piattaforma.Messaggio(QStringLiteral("Nessuna stampante presente nel sistema.\nSalvo la griglia come PDF?"),
-                              QString(), Pulsanti::SiNo, Icona::Domanda)
+    if (piattaforma.Messaggio(QStringLiteral("Non c'è una stampante. Salvo la griglia come PDF?"), QString(),
+                              Pulsanti::SiNo, Icona::Domanda)
         != Risposta::Si)
         return;
-    SalvaPaginaPdf(piattaforma, QDir(cartellaPdf), QStringLiteral("Griglia"), DisegnaGrigliaVuota,
-                   QStringLiteral("la griglia"));
+    QDir().mkpath(cartellaPdf);
+    SalvaPaginaPdf(piattaforma, QDir(cartellaPdf), nomePdf, DisegnaGrigliaVuota, QStringLiteral("la griglia"));
 }

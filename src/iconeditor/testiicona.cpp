@@ -1,9 +1,11 @@
 #include "iconeditor/testiicona.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "aspetto/arrotonda.h"
 #include "model/maschereimmagini.h"
+#include "piattaforma/percorsolibero.h"
 
 QString GetRgb(Colore colore)
 {
@@ -50,7 +52,7 @@ bool SalvataggioDaChiedere(const PixelIcona &pixel, Colore trasparente, bool mod
     return modificata && !IconaSenzaDisegno(pixel, trasparente);
 }
 
-bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool &modificata,
+bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool modificata,
                        const std::function<bool()> &salvaConNome)
 {
     if (!SalvataggioDaChiedere(pixel, trasparente, modificata))
@@ -59,10 +61,7 @@ bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore
                                                     QStringLiteral("ATTENZIONE: NON HAI SALVATO IL TUO LAVORO"),
                                                     Pulsanti::SiNoAnnulla, Icona::Avviso);
     // A save cancelled or failed keeps the icon, and whatever asked does not go on.
-    const bool prosegui = risposta == Risposta::No || (risposta == Risposta::Si && salvaConNome());
-    if (prosegui)
-        modificata = false;
-    return prosegui;
+    return risposta == Risposta::No || (risposta == Risposta::Si && salvaConNome());
 }
 
 std::optional<int> TipoDalNome(const QString &percorso)
@@ -79,11 +78,26 @@ int TipoSalvaConNome(const QString &percorso, int indiceFiltro)
     return TipoDalNome(percorso).value_or(indiceFiltro == 2 ? TipoSalvataggio::Bitmap : TipoSalvataggio::Icona);
 }
 
-std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile)
+std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile, const FileLetto &letto)
 {
-    if (const std::optional<int> tipo = TipoDalNome(nomeFile))
-        return SalvataggioRapido{nomeFile, *tipo};
-    return std::nullopt;
+    const std::optional<int> tipo = letto.formato == "ico"   ? std::optional(int(TipoSalvataggio::Icona))
+                                    : letto.formato == "bmp" ? std::optional(int(TipoSalvataggio::Bitmap))
+                                                             : std::nullopt;
+    // The name agrees too, so a cursor or a picture named otherwise is never taken for an icon.
+    if (!tipo || TipoDalNome(nomeFile) != tipo || letto.immagini != 1 || letto.dimensione != QSize(LatoIcona, LatoIcona))
+        return std::nullopt;
+    return SalvataggioRapido{nomeFile, *tipo};
+}
+
+FileLetto FileSalvato(int tipo)
+{
+    return {tipo == TipoSalvataggio::Bitmap ? "bmp" : "ico", 1, QSize(LatoIcona, LatoIcona)};
+}
+
+QString NomeProposto(const QString &nomeFile)
+{
+    const QFileInfo file(nomeFile);
+    return QFileInfo(PercorsoLibero(file.dir(), file.completeBaseName(), QStringLiteral("ico"))).fileName();
 }
 
 AzioneRilascio DecidiRilascio(const QStringList &file)

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "piattaforma/piattaforma.h"
+#include "iconeditor/fileicona.h"
 #include "iconeditor/rastericona.h"
 
 // The icon editor's status-bar texts and its rules for saving, loading and drops.
@@ -33,8 +34,9 @@ bool IconaSenzaDisegno(const PixelIcona &pixel, Colore trasparente);
 bool SalvataggioDaChiedere(const PixelIcona &pixel, Colore trasparente, bool modificata);
 // The save question asked through the platform; salvaConNome runs the "save as" command and
 // says whether the icon was written. True means the caller may discard the current icon: "No",
-// or "Sì" and a save that went through. The modified mark is cleared only then.
-bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool &modificata,
+// or "Sì" and a save that went through. The modified mark is left to whatever replaces or
+// saves the icon, since the caller may still give up (a file dialog cancelled).
+bool ChiediSalvataggio(Piattaforma &piattaforma, const PixelIcona &pixel, Colore trasparente, bool modificata,
                        const std::function<bool()> &salvaConNome);
 
 namespace TipoSalvataggio {
@@ -47,14 +49,20 @@ std::optional<int> TipoDalNome(const QString &percorso);
 // agrees with the extension, otherwise the kind of the filter left selected (1-based).
 int TipoSalvaConNome(const QString &percorso, int indiceFiltro);
 
-// What "Salva" writes: the file itself when it is an icon or a bitmap; nullopt asks for a name
-// as "Salva con nome..." does, so no other picture is ever written over.
+// What "Salva" writes: the file itself when it holds just what would be written there, one
+// 32 x 32 image as an icon or a bitmap file named as such; nullopt asks for a name as "Salva con nome..."
+// does, so a photograph, the other images of an icon file or any other picture are never lost.
 struct SalvataggioRapido {
     QString percorso;
     int tipo = TipoSalvataggio::Icona;
     bool operator==(const SalvataggioRapido &) const = default;
 };
-std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile);
+std::optional<SalvataggioRapido> DecidiSalvataggioRapido(const QString &nomeFile, const FileLetto &letto);
+// What a save leaves in the file: one 32 x 32 image of the kind written.
+FileLetto FileSalvato(int tipo);
+// The name "Salva con nome..." offers for an icon from a file it may not write over: an icon
+// file beside it, of the file's own name unless that is taken.
+QString NomeProposto(const QString &nomeFile);
 
 // What a drop of files does, decided by the first file's name: an icon is loaded as it is,
 // any other picture the program reads is fitted.

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -84,6 +85,40 @@ QImage Leggi(const QByteArray &dati, const QByteArray &formato)
 }
 
 void ScriviFile(const QString &percorso, const QByteArray &dati) { QVERIFY(ScriviContenuto(percorso, dati)); }
+
+// An icon file of one 24-bit image with its AND mask: set bits see-through, whatever colour
+// the colour bitmap holds there, as older icon editors wrote them.
+QByteArray Ico24(const QImage &colori, const QImage &maschera)
+{
+    const int lato = colori.width(), rigaColori = (lato * 3 + 3) / 4 * 4, rigaMaschera = (lato + 31) / 32 * 4;
+    const auto byteBitmap = quint32(40 + (rigaColori + rigaMaschera) * lato);
+    QByteArray dati;
+    QDataStream flusso(&dati, QIODevice::WriteOnly);
+    flusso.setByteOrder(QDataStream::LittleEndian);
+    flusso << quint16(0) << quint16(1) << quint16(1) << quint8(lato) << quint8(lato) << quint8(0) << quint8(0)
+           << quint16(1) << quint16(24) << byteBitmap << quint32(22);
+    flusso << quint32(40) << qint32(lato) << qint32(2 * lato) << quint16(1) << quint16(24) << quint32(0)
+           << quint32(byteBitmap - 40) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = lato - 1; y >= 0; --y) {
+        QByteArray riga(rigaColori, '\0');
+        for (int x = 0; x < lato; ++x) {
+            const QRgb colore = colori.pixel(x, y);
+            riga[3 * x] = char(qBlue(colore));
+            riga[3 * x + 1] = char(qGreen(colore));
+            riga[3 * x + 2] = char(qRed(colore));
+        }
+        flusso.writeRawData(riga.constData(), int(riga.size()));
+    }
+    for (int y = lato - 1; y >= 0; --y) {
+        QByteArray riga(rigaMaschera, '\0');
+        for (int x = 0; x < lato; ++x)
+            if (maschera.pixelIndex(x, y) == 1)
+                riga[x / 8] = char(riga[x / 8] | (0x80 >> (x % 8)));
+        flusso.writeRawData(riga.constData(), int(riga.size()));
+    }
+    return dati;
+}
+
 } // namespace
 
 class TestFileIcona : public QObject {
@@ -299,12 +334,32 @@ private slots:
         QCOMPARE(lettura.icona, attesa);
     }
 
-    // Any picture fills the whole square, squeezed, not cropped or padded; its see-through
-    // parts take the transparent colour.
+    // A picture is fitted whole with its proportions kept, in the middle of the square.
+    void RiquadroAdattato_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<QRect>("riquadro");
+        QTest::newRow("32 x 32") << QSize(32, 32) << QRect(0, 0, 32, 32);
+        QTest::newRow("2 x 2 ingrandita") << QSize(2, 2) << QRect(0, 0, 32, 32);
+        QTest::newRow("300 x 200") << QSize(300, 200) << QRect(0, 5, 32, 21);
+        QTest::newRow("200 x 400") << QSize(200, 400) << QRect(8, 0, 16, 32);
+        QTest::newRow("striscia sottile") << QSize(5000, 3) << QRect(0, 15, 32, 1);
+    }
+
+    void RiquadroAdattato()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(QRect, riquadro);
+        QCOMPARE(::RiquadroAdattato(dimensione), riquadro);
+    }
+
+    // Any picture fills the square with its proportions kept, not cropped; its see-through
+    // parts and the margins beside it take the transparent colour.
     void AdattaUnImmagine_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QImage>("immagine");
+        QTest::addColumn<QRect>("riquadro"); // where the picture lies
         QTest::addColumn<QList<QRgb>>("quadranti"); // top-left, top-right, bottom-left, bottom-right
         const auto quattro = [](QSize dimensione, QList<QRgb> colori) {
             QImage immagine(dimensione, QImage::Format_ARGB32);
@@ -315,11 +370,14 @@ private slots:
             return immagine;
         };
         const QList<QRgb> colori{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(255, 255, 255)};
-        QTest::newRow("2 x 2 ingrandita") << "piccola.png" << quattro({2, 2}, colori) << colori;
-        QTest::newRow("320 x 240 schiacciata") << "foto.bmp" << quattro({320, 240}, colori) << colori;
-        QTest::newRow("40 x 1000 allargata") << "striscia.png" << quattro({40, 1000}, colori) << colori;
+        const QRect tutto(0, 0, 32, 32);
+        QTest::newRow("2 x 2 ingrandita") << "piccola.png" << quattro({2, 2}, colori) << tutto << colori;
+        QTest::newRow("320 x 240 con margini sopra e sotto") << "foto.bmp" << quattro({320, 240}, colori) << QRect(0, 4, 32, 24)
+                                                             << colori;
+        QTest::newRow("200 x 400 con margini ai lati") << "striscia.png" << quattro({200, 400}, colori) << QRect(8, 0, 16, 32)
+                                                       << colori;
         const QList<QRgb> trasparenze{qRgba(0, 0, 0, 0), qRgb(0, 128, 0), qRgb(0, 128, 0), qRgba(255, 0, 0, 0)};
-        QTest::newRow("parti trasparenti") << "trasparente.png" << quattro({64, 64}, trasparenze)
+        QTest::newRow("parti trasparenti") << "trasparente.png" << quattro({64, 64}, trasparenze) << tutto
                                            << QList<QRgb>{Qrgb(Trasparente), qRgb(0, 128, 0), qRgb(0, 128, 0), Qrgb(Trasparente)};
     }
 
@@ -327,6 +385,7 @@ private slots:
     {
         QFETCH(QString, nome);
         QFETCH(QImage, immagine);
+        QFETCH(QRect, riquadro);
         QFETCH(QList<QRgb>, quadranti);
         QTemporaryDir cartella;
         QVERIFY(cartella.isValid());
@@ -337,9 +396,15 @@ private slots:
         QCOMPARE(lettura.errore, QString());
         QCOMPARE(lettura.icona.format(), QImage::Format_RGB32);
         QCOMPARE(lettura.icona.size(), QSize(32, 32));
+        const QPoint centro = riquadro.topLeft() + QPoint(riquadro.width() / 2, riquadro.height() / 2);
+        const auto atteso = [&](int x, int y) {
+            if (!riquadro.contains(x, y))
+                return Qrgb(Trasparente);
+            return quadranti[(y >= centro.y() ? 2 : 0) + (x >= centro.x() ? 1 : 0)];
+        };
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                if (lettura.icona.pixel(x, y) != quadranti[(y >= 16 ? 2 : 0) + (x >= 16 ? 1 : 0)])
+                if (lettura.icona.pixel(x, y) != atteso(x, y))
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3").arg(x).arg(y).arg(lettura.icona.pixel(x, y), 8, 16)));
     }
 
@@ -382,6 +447,72 @@ private slots:
     }
 
     // Broken or hostile files are unreadable, never a crash nor a huge allocation.
+    // A 24-bit icon's mask makes its pixels see-through, whatever their colour underneath.
+    void IconaA24BitConMaschera()
+    {
+        QImage colori(32, 32, QImage::Format_RGB32);
+        colori.fill(Qt::white);
+        QImage maschera(32, 32, QImage::Format_Mono);
+        maschera.fill(1);
+        for (int y = 8; y < 24; ++y)
+            for (int x = 4; x < 20; ++x) {
+                colori.setPixel(x, y, qRgb(200, 0, 0));
+                maschera.setPixel(x, y, 0);
+            }
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("vecchia.ico"));
+        ScriviFile(percorso, Ico24(colori, maschera));
+        const LetturaIcona lettura = LeggiIcona(percorso, Trasparente);
+        QCOMPARE(lettura.errore, QString());
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb atteso = maschera.pixelIndex(x, y) == 1 ? Qrgb(Trasparente) : qRgb(200, 0, 0);
+                if (lettura.icona.pixel(x, y) != atteso)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3").arg(x).arg(y).arg(lettura.icona.pixel(x, y), 8, 16)));
+            }
+    }
+
+    // "Salva" writes over the file opened only when it holds one 32 x 32 image of the kind
+    // written, so nothing else the file held is lost; any other file asks for a name.
+    void SalvataggioRapidoPerFile_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<int>("tipo"); // 0: asks for a name
+        const QByteArray ico32 = DatiIco(IconaDiProva(), Trasparente);
+        QTest::newRow("icona 32 x 32 sola") << "sole.ico" << ico32 << int(TipoSalvataggio::Icona);
+        QTest::newRow("icona di più immagini")
+            << "sole.ico" << IcoMultipla({ico32, DatiIco(Motivo({16, 16}, 1), Trasparente), DatiIco(Motivo({48, 48}, 2), Trasparente)})
+            << 0;
+        QTest::newRow("icona sola di 48 x 48") << "grande.ico" << DatiIco(Motivo({48, 48}, 2), Trasparente) << 0;
+        QTest::newRow("bitmap 32 x 32") << "casa.bmp" << DatiBmp(IconaDiProva(), Trasparente, SfondoBmp)
+                                        << int(TipoSalvataggio::Bitmap);
+        QTest::newRow("bitmap 300 x 200") << "foto.bmp" << Codificata(Motivo({300, 200}, 3), "BMP") << 0;
+        QTest::newRow("PNG 32 x 32") << "sole.png" << Codificata(IconaDiProva(), "PNG") << 0;
+        QTest::newRow("PNG chiamata bmp") << "finta.bmp" << Codificata(IconaDiProva(), "PNG") << 0;
+        QTest::newRow("metafile") << "quadranti.wmf" << Contenuto(Sorgente(u"tests/data/wmf/quadranti.wmf")) << 0;
+    }
+
+    void SalvataggioRapidoPerFile()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, dati);
+        QFETCH(int, tipo);
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(nome);
+        ScriviFile(percorso, dati);
+        const LetturaIcona lettura = nome.endsWith(u".ico") ? LeggiIcona(percorso, Trasparente) : AdattaFileInIcona(percorso, Trasparente);
+        QCOMPARE(lettura.errore, QString());
+        const std::optional<SalvataggioRapido> rapido = DecidiSalvataggioRapido(percorso, lettura.file);
+        QCOMPARE(rapido.has_value(), tipo != 0);
+        if (rapido) {
+            QCOMPARE(*rapido, (SalvataggioRapido{percorso, tipo}));
+            // What is written in place is read back as such a file.
+            QVERIFY(!SalvaIcona(percorso, lettura.icona, tipo, Trasparente, SfondoBmp));
+            QVERIFY(DecidiSalvataggioRapido(percorso, LeggiIcona(percorso, Trasparente).file) == rapido);
+        }
+    }
+
     void FileMalformati_data()
     {
         QTest::addColumn<QString>("nome");

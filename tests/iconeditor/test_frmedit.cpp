@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <QMimeData>
 #include <QLabel>
@@ -27,6 +28,26 @@
 namespace {
 constexpr Colore Nero = RGB(0, 0, 0), Bianco = RGB(255, 255, 255);
 using Celle = QList<QPoint>;
+
+// The fake services, told which window the dialogs belong to as the real ones are: each dialog
+// records that window, or the active one when none was given.
+class PiattaformaConFinestre : public FakePiattaforma {
+public:
+    PiattaformaConFinestre()
+    {
+        allaChiamata = [this](const Chiamata &chiamata) {
+            static const QStringList dialoghi{QStringLiteral("Messaggio"), QStringLiteral("ScegliFile"), QStringLiteral("Dialogo")};
+            if (dialoghi.contains(chiamata.tipo))
+                proprietari.append(finestraDialoghi ? finestraDialoghi.data() : QApplication::activeWindow());
+        };
+    }
+    QWidget *ImpostaFinestraDialoghi(QWidget *finestra) override { return std::exchange(finestraDialoghi, finestra).data(); }
+
+    QList<QPointer<QWidget>> proprietari;
+
+private:
+    QPointer<QWidget> finestraDialoghi;
+};
 
 // The height of the ink in the blank grid's "Titolo" box, on the first page of the PDF whose
 // printable area starts at `margine` millimetres from the sheet's corner; -1 when it cannot be read.
@@ -58,6 +79,8 @@ class TestFrmEdit : public QObject {
     struct Banco {
         Banco()
         {
+            // The documents folder, where the blank grid goes, lies in the test's own folder.
+            qputenv("HOME", cartella.path().toLocal8Bit());
             stato.CartellaIcone = cartella.path() + QLatin1Char('/');
             ini = std::make_unique<WRini>(cartella.path());
             proprietario.show();
@@ -107,9 +130,12 @@ class TestFrmEdit : public QObject {
             return int(std::count(pixel.begin(), pixel.end(), colore));
         }
 
+        ~Banco() { qputenv("HOME", casa); }
+
+        const QByteArray casa = qgetenv("HOME");
         QTemporaryDir cartella;
         StatoProgramma stato;
-        FakePiattaforma piattaforma;
+        PiattaformaConFinestre piattaforma;
         std::unique_ptr<WRini> ini;
         QWidget proprietario;
         QPointer<FrmEdit> finestra;
@@ -303,25 +329,29 @@ private slots:
         QCOMPARE(banco.piattaforma.Messaggi().size(), fallito ? 2 : 1);
     }
 
-    // Ctrl+S writes the file opened only when it is an icon or a bitmap; any other picture is
-    // saved under a name the teacher gives.
+    // Ctrl+S writes the file opened only when it holds one 32 x 32 icon or bitmap; any other
+    // picture, or a file holding more, is saved under a name the teacher gives, offered beside it.
     void salvataggioRapido_data()
     {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("dimensione");
         QTest::addColumn<bool>("chiede");
-        QTest::newRow("icona") << QStringLiteral("sole.ico") << false;
-        QTest::newRow("bitmap") << QStringLiteral("cavallo.bmp") << false;
-        QTest::newRow("png") << QStringLiteral("sole.png") << true;
-        QTest::newRow("cursore") << QStringLiteral("horse.cur") << true;
-        QTest::newRow("punto finale") << QStringLiteral("prova.") << true;
+        QTest::newRow("icona") << QStringLiteral("sole.ico") << QSize(32, 32) << false;
+        QTest::newRow("bitmap") << QStringLiteral("cavallo.bmp") << QSize(32, 32) << false;
+        QTest::newRow("foto bitmap") << QStringLiteral("foto.bmp") << QSize(300, 200) << true;
+        QTest::newRow("icona grande") << QStringLiteral("grande.ico") << QSize(48, 48) << true;
+        QTest::newRow("png") << QStringLiteral("sole.png") << QSize(32, 32) << true;
+        QTest::newRow("cursore") << QStringLiteral("horse.cur") << QSize(32, 32) << true;
+        QTest::newRow("punto finale") << QStringLiteral("prova.") << QSize(32, 32) << true;
     }
     void salvataggioRapido()
     {
         QFETCH(QString, nome);
+        QFETCH(QSize, dimensione);
         QFETCH(bool, chiede);
         Banco banco;
         const QString percorso = banco.cartella.filePath(nome);
-        QImage immagine(48, 40, QImage::Format_RGB32);
+        QImage immagine(dimensione, QImage::Format_RGB32);
         immagine.fill(Qt::red);
         QVERIFY(immagine.save(percorso, nome.endsWith(u"cur") ? "ICO" : nome.endsWith(u'.') ? "PNG" : nullptr));
         const QByteArray prima = Contenuto(percorso);
@@ -338,6 +368,126 @@ private slots:
         QCOMPARE(QDir(banco.cartella.path()).entryList(QDir::Files), prima1);
         QCOMPARE(Contenuto(percorso) == prima, chiede);
         QCOMPARE(banco.finestra->Editor().IconaModificata(), chiede);
+        if (chiede) {
+            const DialogoFile &dialogo = banco.piattaforma.dialoghiFile.first();
+            QCOMPARE(QDir(dialogo.cartella), QDir(banco.cartella.path()));
+            QCOMPARE(dialogo.nomeIniziale, NomeProposto(percorso));
+            QCOMPARE(dialogo.filtri, (QList<FiltroFile>{{QStringLiteral("Icone (*.ico)"), {QStringLiteral("*.ico")}},
+                                                        {QStringLiteral("Bitmap (*.bmp)"), {QStringLiteral("*.bmp")}}}));
+        }
+    }
+
+    // A command given up (its file dialog cancelled, a file that cannot be read, a save
+    // cancelled) keeps the icon as it was: its pixels, its history and its changed mark, so
+    // the next command that would drop it still asks.
+    void rinunciaTieneLIcona_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QList<Risposta>>("risposte");
+        QTest::newRow("apri, no, annullato") << QStringLiteral("&Apri un'icona") << QList<Risposta>{Risposta::No};
+        QTest::newRow("adatta, no, annullato") << QStringLiteral("Adatta &immagine") << QList<Risposta>{Risposta::No};
+        QTest::newRow("apri, no, file illeggibile") << QStringLiteral("illeggibile") << QList<Risposta>{Risposta::No};
+        QTest::newRow("salva con nome annullato") << QStringLiteral("Salva con &nome...") << QList<Risposta>{};
+        QTest::newRow("salva annullato") << QStringLiteral("&Salva") << QList<Risposta>{};
+    }
+    void rinunciaTieneLIcona()
+    {
+        QFETCH(QString, azione);
+        QFETCH(QList<Risposta>, risposte);
+        Banco banco;
+        banco.Gesto({{4, 4}});
+        banco.Gesto({{5, 5}});
+        const auto storia = banco.finestra->Editor().Storia().ListaUndo().size();
+        banco.piattaforma.risposte.append(risposte);
+        if (azione == QLatin1String("illeggibile")) {
+            const QString nonImmagine = banco.cartella.filePath(QStringLiteral("note.ico"));
+            QVERIFY(ScriviContenuto(nonImmagine, "non sono un'icona"));
+            banco.piattaforma.file.enqueue(SceltaFile{nonImmagine, 0});
+            banco.Voce(QStringLiteral("&Apri un'icona"))->trigger();
+        } else {
+            banco.Voce(azione)->trigger();
+        }
+        QCOMPARE(banco.Pixel({4, 4}), Nero);
+        QCOMPARE(banco.Pixel({5, 5}), Nero);
+        QVERIFY(banco.finestra->Editor().IconaModificata());
+        QCOMPARE(banco.finestra->Editor().Storia().ListaUndo().size(), storia);
+        QCOMPARE(banco.finestra->NomeFile(), QString());
+        QCOMPARE(banco.Controllo<QLabel>(QStringLiteral("pannello4"))->text(), QStringLiteral("Nuova icona"));
+
+        // A new icon still asks, and "Annulla" keeps the drawing.
+        banco.piattaforma.chiamate.clear();
+        banco.piattaforma.risposte.clear();
+        banco.piattaforma.risposte.enqueue(Risposta::Annulla);
+        banco.Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList{QStringLiteral("Vuoi salvare questa icona?|ATTENZIONE: NON HAI SALVATO IL TUO LAVORO|avviso")});
+        QCOMPARE(banco.Pixel({4, 4}), Nero);
+        QVERIFY(banco.finestra->Editor().Storia().UndoPossibile());
+    }
+
+    // Whichever window is active when a command of the editor starts (here the card screen
+    // behind it), the command's dialogs belong to the editor, and the editor is the active
+    // window once they have closed: the card never takes the keys meant for the editor.
+    void dialoghiDellEditor_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<int>("dialoghi");
+        QTest::newRow("apri annullato") << QStringLiteral("&Apri un'icona") << 1;
+        QTest::newRow("apri dopo il no") << QStringLiteral("apri modificata") << 2;
+        QTest::newRow("adatta annullato") << QStringLiteral("Adatta &immagine") << 1;
+        QTest::newRow("salva con nome annullato") << QStringLiteral("Salva con &nome...") << 1;
+        QTest::newRow("salvataggio fallito") << QStringLiteral("salva fallito") << 2;
+        QTest::newRow("nuova icona, domanda") << QStringLiteral("nuova") << 1;
+        QTest::newRow("griglia senza stampante") << QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti") << 2;
+        QTest::newRow("guida veloce") << QStringLiteral("&Guida veloce") << 1;
+        QTest::newRow("sito non raggiunto") << QStringLiteral("&Drimosa in rete") << 1;
+        QTest::newRow("impostazioni") << QStringLiteral("Setting...") << 1;
+        QTest::newRow("rilascio non supportato") << QStringLiteral("rilascio") << 1;
+        QTest::newRow("chiusura annullata") << QStringLiteral("chiudi") << 1;
+    }
+    void dialoghiDellEditor()
+    {
+        QFETCH(QString, azione);
+        QFETCH(int, dialoghi);
+        Banco banco;
+        if (azione == QLatin1String("apri modificata") || azione == QLatin1String("nuova") || azione == QLatin1String("chiudi")
+            || azione == QLatin1String("salva fallito"))
+            banco.Gesto({{4, 4}});
+        banco.piattaforma.risposte.enqueue(azione == QLatin1String("apri modificata") ? Risposta::No : Risposta::Si);
+        banco.piattaforma.esitiIndirizzi.enqueue(false);
+        connect(banco.finestra, &FrmEdit::ImpostazioniRichieste, this, [&banco] {
+            QDialog impostazioni(banco.finestra);
+            banco.piattaforma.EseguiDialogo(impostazioni);
+        });
+        banco.proprietario.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &banco.proprietario);
+
+        if (azione == QLatin1String("apri modificata")) {
+            banco.Voce(QStringLiteral("&Apri un'icona"))->trigger();
+        } else if (azione == QLatin1String("salva fallito")) {
+            banco.piattaforma.file.enqueue(SceltaFile{banco.cartella.filePath(QStringLiteral("manca/prova.ico")), 0});
+            banco.Voce(QStringLiteral("Salva con &nome..."))->trigger();
+        } else if (azione == QLatin1String("nuova")) {
+            banco.piattaforma.risposte.head() = Risposta::Annulla;
+            banco.Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
+        } else if (azione == QLatin1String("rilascio")) {
+            QMimeData dati;
+            dati.setUrls({QUrl::fromLocalFile(banco.cartella.filePath(QStringLiteral("note.txt")))});
+            QDragEnterEvent entrata(QPoint(100, 100), Qt::CopyAction, &dati, Qt::LeftButton, {});
+            QApplication::sendEvent(banco.finestra, &entrata);
+            QDropEvent rilascio(QPointF(100, 100), Qt::CopyAction, &dati, Qt::LeftButton, {});
+            QApplication::sendEvent(banco.finestra, &rilascio);
+        } else if (azione == QLatin1String("chiudi")) {
+            banco.piattaforma.risposte.head() = Risposta::Annulla;
+            QVERIFY(!banco.finestra->close());
+        } else {
+            banco.Voce(azione)->trigger();
+        }
+
+        QCOMPARE(banco.piattaforma.proprietari.size(), dialoghi);
+        for (const QPointer<QWidget> &proprietario : std::as_const(banco.piattaforma.proprietari))
+            QCOMPARE(proprietario.data(), static_cast<QWidget *>(banco.finestra.data()));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(banco.finestra.data()));
     }
 
     void chiusuraConModifiche()
@@ -411,7 +561,7 @@ private slots:
         QFETCH(QString, messaggio);
         QFETCH(int, neri);
         Banco banco;
-        QImage immagine(nome.endsWith(QLatin1String(".ICO")) ? QSize(32, 32) : QSize(64, 48), QImage::Format_ARGB32);
+        QImage immagine(nome.endsWith(QLatin1String(".ICO")) ? QSize(32, 32) : QSize(64, 64), QImage::Format_ARGB32);
         immagine.fill(Qt::black);
         if (nome.endsWith(QLatin1String(".ICO"))) {
             immagine.fill(Qt::transparent);
@@ -451,15 +601,33 @@ private slots:
         QVERIFY(banco.piattaforma.Messaggi().isEmpty());
     }
 
+    // Without a printer the sheet is offered as a PDF in the documents folder, named after the icon.
+    void grigliaSenzaStampante_data()
+    {
+        QTest::addColumn<QString>("icona");
+        QTest::addColumn<QString>("nomePdf");
+        QTest::newRow("nuova icona") << QString() << QStringLiteral("Griglia.pdf");
+        QTest::newRow("icona aperta") << QStringLiteral("sole.ico") << QStringLiteral("sole.pdf");
+    }
     void grigliaSenzaStampante()
     {
+        QFETCH(QString, icona);
+        QFETCH(QString, nomePdf);
         Banco banco;
+        if (!icona.isEmpty()) {
+            QVERIFY(SalvaIcona(banco.cartella.filePath(icona), QImage(32, 32, QImage::Format_RGB32), TipoSalvataggio::Icona, 0, 0)
+                    == std::nullopt);
+            banco.finestra->CaricaIcona(banco.cartella.filePath(icona));
+        }
         banco.piattaforma.risposte.enqueue(Risposta::Si);
         banco.Voce(QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti"))->trigger();
         QVERIFY(banco.piattaforma.pagineStampate.isEmpty());
-        const QString pdf = banco.cartella.filePath(QStringLiteral("Griglia.pdf"));
+        const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nomePdf);
+        QVERIFY(pdf.startsWith(banco.cartella.path()));
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QCOMPARE(banco.piattaforma.DiTipo(QStringLiteral("Messaggio")).size(), 2);
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 (QStringList{QStringLiteral("Non c'è una stampante. Salvo la griglia come PDF?||domanda"),
+                              QStringLiteral("Ho salvato la griglia nel file\n%1||informazione").arg(QDir::toNativeSeparators(pdf))}));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm (poppler-utils) non è installato");
 
@@ -476,7 +644,7 @@ private slots:
         if (!coda.Impostata())
             QSKIP(CodaPdf::SenzaCoda);
         QVERIFY2(coda.Presente(), qPrintable("manca la coda " + coda.nome));
-        const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaGrigliaVuota(piattaforma, QString()); });
+        const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaGrigliaVuota(piattaforma, QString(), QString()); });
         QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
         QTemporaryDir lavoro;
         const double altezzaMm = AltezzaTitoloMm(pdf, coda.AreaStampabile().topLeft(), lavoro.path());
@@ -674,17 +842,43 @@ private slots:
                 && nome->text().endsWith(QStringLiteral(".png")));
         QVERIFY(nome->fontMetrics().horizontalAdvance(nome->text()) <= nome->contentsRect().width());
         QCOMPARE(nome->toolTip(), QDir::toNativeSeparators(lungo));
+        // The last panel, the site's address, shows whole and inside the window, however
+        // narrow the window is made.
+        auto *sito = banco.Controllo<QLabel>(QStringLiteral("pannello5"));
+        for (const int larghezza : {0, 200}) {
+            if (larghezza > 0)
+                banco.finestra->resize(larghezza, banco.finestra->height());
+            QTRY_VERIFY(sito->fontMetrics().horizontalAdvance(sito->text()) <= sito->contentsRect().width());
+            QVERIFY(sito->mapTo(banco.finestra, QPoint(sito->width(), 0)).x() <= banco.finestra->width());
+        }
     }
 
-    // "Adatta immagine" offers every picture the program reads.
-    void adattaOgniImmagine()
+    // Both ways of opening offer every picture the program reads first; "Apri" starts in the
+    // icons folder and offers icons alone as well.
+    void apreOgniImmagine_data()
     {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<int>("filtri");
+        QTest::addColumn<bool>("cartellaIcone");
+        QTest::newRow("apri") << QStringLiteral("&Apri un'icona") << 2 << true;
+        QTest::newRow("adatta") << QStringLiteral("Adatta &immagine") << 1 << false;
+    }
+    void apreOgniImmagine()
+    {
+        QFETCH(QString, voce);
+        QFETCH(int, filtri);
+        QFETCH(bool, cartellaIcone);
         Banco banco;
-        banco.Voce(QStringLiteral("Adatta &immagine"))->trigger();
+        banco.Voce(voce)->trigger();
         QCOMPARE(banco.piattaforma.dialoghiFile.size(), 1);
-        const QStringList maschere = banco.piattaforma.dialoghiFile.first().filtri.first().maschere.join(u';').split(u';');
+        const DialogoFile &dialogo = banco.piattaforma.dialoghiFile.first();
+        QCOMPARE(dialogo.filtri.size(), filtri);
+        QCOMPARE(dialogo.indiceFiltro, 0);
+        QCOMPARE(dialogo.filtri.first().descrizione, QStringLiteral("Immagini"));
+        const QStringList maschere = dialogo.filtri.first().maschere;
         for (const char *maschera : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.ico", "*.cur", "*.wmf"})
             QVERIFY2(maschere.contains(QLatin1String(maschera)), maschera);
+        QCOMPARE(dialogo.cartella == banco.stato.CartellaIcone, cartellaIcone);
     }
 
     void impostazioniRicolorano()

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "iconeditor/testiicona.h"
@@ -14,6 +16,7 @@ private slots:
     void nomeFile();
     void salvataggioRapido_data();
     void salvataggioRapido();
+    void nomeProposto();
     void tipoSalvaConNome_data();
     void tipoSalvaConNome();
     void rilascio_data();
@@ -71,33 +74,48 @@ void TestTestiIcona::nomeFile()
     QCOMPARE(TestoNomeFile(nomeFile), testo);
 }
 
+// The kinds of files are read in test_fileicona; here, what decides: the file's own format
+// and a name that agrees with it.
 void TestTestiIcona::salvataggioRapido_data()
 {
     QTest::addColumn<QString>("nomeFile");
-    QTest::addColumn<bool>("conNome");
-    QTest::addColumn<QString>("percorso");
-    QTest::addColumn<int>("tipo");
-    QTest::newRow("nuova") << "" << true << "" << 0;
-    QTest::newRow("icona maiuscola") << "C:\\x.ICO" << false << "C:\\x.ICO" << int(TipoSalvataggio::Icona);
-    QTest::newRow("bitmap") << "/tmp/casa.Bmp" << false << "/tmp/casa.Bmp" << int(TipoSalvataggio::Bitmap);
-    // Any other picture is the teacher's own: it is never written over, nor one beside it.
-    QTest::newRow("jpg") << "C:\\Disegni\\sole.jpg" << true << "" << 0;
-    QTest::newRow("cur") << "/tmp/horse.cur" << true << "" << 0;
-    QTest::newRow("png") << "/tmp/sole.png" << true << "" << 0;
-    QTest::newRow("punto finale") << "/tmp/prova." << true << "" << 0;
-    QTest::newRow("ico senza punto") << "/tmp/radico" << true << "" << 0;
+    QTest::addColumn<QByteArray>("formato");
+    QTest::addColumn<int>("tipo"); // 0: asks for a name
+    QTest::newRow("nuova") << "" << QByteArray("ico") << 0;
+    QTest::newRow("icona maiuscola") << "C:\\x.ICO" << QByteArray("ico") << int(TipoSalvataggio::Icona);
+    QTest::newRow("bitmap") << "/tmp/casa.Bmp" << QByteArray("bmp") << int(TipoSalvataggio::Bitmap);
+    QTest::newRow("bitmap chiamata ico") << "/tmp/casa.ico" << QByteArray("bmp") << 0;
+    QTest::newRow("PNG chiamata ico") << "/tmp/sole.ico" << QByteArray("png") << 0;
+    QTest::newRow("icona chiamata cur") << "/tmp/horse.cur" << QByteArray("ico") << 0;
+    QTest::newRow("icona di nome strano") << "/tmp/prova.dat" << QByteArray("ico") << 0;
 }
 
 void TestTestiIcona::salvataggioRapido()
 {
     QFETCH(QString, nomeFile);
-    QFETCH(bool, conNome);
-    QFETCH(QString, percorso);
+    QFETCH(QByteArray, formato);
     QFETCH(int, tipo);
-    const auto esito = DecidiSalvataggioRapido(nomeFile);
-    QCOMPARE(!esito.has_value(), conNome);
+    const auto esito = DecidiSalvataggioRapido(nomeFile, FileLetto{formato, 1, QSize(32, 32)});
+    QCOMPARE(esito.has_value(), tipo != 0);
     if (esito)
-        QCOMPARE(*esito, (SalvataggioRapido{percorso, tipo}));
+        QCOMPARE(*esito, (SalvataggioRapido{nomeFile, tipo}));
+    // A file the editor wrote is written in place at the next save, as the kind written.
+    for (const QString &nome : {QStringLiteral("/tmp/x.ico"), QStringLiteral("/tmp/x.bmp")}) {
+        const int scritto = *TipoDalNome(nome);
+        QCOMPARE(DecidiSalvataggioRapido(nome, FileSalvato(scritto)), std::optional(SalvataggioRapido{nome, scritto}));
+    }
+}
+
+// Beside the file, of its name, never over one already there.
+void TestTestiIcona::nomeProposto()
+{
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    QCOMPARE(NomeProposto(cartella.filePath(QStringLiteral("foto.bmp"))), QStringLiteral("foto.ico"));
+    QFile occupato(cartella.filePath(QStringLiteral("sole.ico")));
+    QVERIFY(occupato.open(QIODevice::WriteOnly));
+    occupato.close();
+    QCOMPARE(NomeProposto(occupato.fileName()), QStringLiteral("sole (2).ico"));
 }
 
 void TestTestiIcona::tipoSalvaConNome_data()
@@ -155,13 +173,12 @@ void TestTestiIcona::chiediSalvataggio_data()
     QTest::addColumn<bool>("chiede");
     QTest::addColumn<bool>("salva");
     QTest::addColumn<bool>("prosegue");
-    QTest::addColumn<bool>("modificataDopo");
-    QTest::newRow("non modificata") << true << false << Risposta::Annulla << true << false << false << true << false;
-    QTest::newRow("tutta trasparente") << false << true << Risposta::Annulla << true << false << false << true << true;
-    QTest::newRow("si") << true << true << Risposta::Si << true << true << true << true << false;
-    QTest::newRow("si, salvataggio mancato") << true << true << Risposta::Si << false << true << true << false << true;
-    QTest::newRow("no") << true << true << Risposta::No << true << true << false << true << false;
-    QTest::newRow("annulla") << true << true << Risposta::Annulla << true << true << false << false << true;
+    QTest::newRow("non modificata") << true << false << Risposta::Annulla << true << false << false << true;
+    QTest::newRow("tutta trasparente") << false << true << Risposta::Annulla << true << false << false << true;
+    QTest::newRow("si") << true << true << Risposta::Si << true << true << true << true;
+    QTest::newRow("si, salvataggio mancato") << true << true << Risposta::Si << false << true << true << false;
+    QTest::newRow("no") << true << true << Risposta::No << true << true << false << true;
+    QTest::newRow("annulla") << true << true << Risposta::Annulla << true << true << false << false;
 }
 
 void TestTestiIcona::chiediSalvataggio()
@@ -173,7 +190,6 @@ void TestTestiIcona::chiediSalvataggio()
     QFETCH(bool, chiede);
     QFETCH(bool, salva);
     QFETCH(bool, prosegue);
-    QFETCH(bool, modificataDopo);
     const StatoProgramma stato;
     PixelIcona pixel;
     pixel.fill(stato.ColoreTrasparente);
@@ -188,7 +204,6 @@ void TestTestiIcona::chiediSalvataggio()
              }),
              prosegue);
     QCOMPARE(salvataggi, salva ? 1 : 0);
-    QCOMPARE(modificata, modificataDopo);
     QCOMPARE(piattaforma.Messaggi().size(), chiede ? 1 : 0);
     if (chiede)
         QCOMPARE(piattaforma.DiTipo("Messaggio").first().argomenti,

@@ -1,5 +1,6 @@
 #include "support/immaginiprova.h"
 
+#include <QBuffer>
 #include <QList>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -53,4 +54,13 @@ QByteArray IcoMultipla(const QList<QByteArray> &singole)
         inizio += quint32(bitmap.size());
     }
     return directory + dati;
+}
+
+QByteArray Codificata(const QImage &immagine, const char *formato)
+{
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, formato);
+    return dati;
 }

@@ -15,3 +15,6 @@ int DifferenzaMassima(const QImage &a, const QImage &b);
 // An icon file with several images, built from single-image icon files: their directory
 // entries gathered in one directory, each pointing at its own image data.
 QByteArray IcoMultipla(const QList<QByteArray> &singole);
+
+// The picture's file bytes in the format given ("BMP", "PNG"...).
+QByteArray Codificata(const QImage &immagine, const char *formato);
