@@ -89,7 +89,7 @@ void GestiDisegno::Premi(int pulsante, int tenuti, QPointF punto)
                 spruzzando = disegnando = false;
                 break;
             }
-            Spruzza(pulsante, modificatori);
+            Spruzza(pulsante, tenuti);
             emit Ridisegna();
             RitmoAnimazioni::Passo(RitmoAnimazioni::Aerografo);
         }
@@ -140,7 +140,7 @@ void GestiDisegno::Muovi(int pulsanti, int tenuti, QPointF punto)
         PassoGommaQui(modificatori);
         break;
     case Strumento::Aerografo:
-        Spruzza(pulsanti, modificatori);
+        Spruzza(pulsanti, tenuti);
         break;
     case Strumento::Contagocce:
         Premi(pulsanti, 0, punto);
@@ -279,7 +279,9 @@ void GestiDisegno::PassoGommaQui(int modificatori)
     PassoGomma(immagine, ShGum.rett, modificatori, colore, altroColore);
 }
 
-void GestiDisegno::Spruzza(int pulsante, int modificatori)
+// Only Ctrl held keeps the spray to the other colour: the palette's "Pieno" fills shapes, and
+// would leave the spray painting nowhere but over that colour.
+void GestiDisegno::Spruzza(int pulsante, int tenuti)
 {
     if (!puntatore)
         return;
@@ -287,7 +289,7 @@ void GestiDisegno::Spruzza(int pulsante, int modificatori)
     const Colore spruzzo = pulsante == Sinistro ? d.ColoreSinistro : d.ColoreDestro;
     const Colore sotto = pulsante == Sinistro ? d.ColoreDestro : d.ColoreSinistro;
     SpruzzoAerografo(immagine, puntatore(), d.Tratto, spruzzo,
-                     modificatori == SoloCtrl ? std::optional(sotto) : std::nullopt, casuale);
+                     tenuti == SoloCtrl ? std::optional(sotto) : std::nullopt, casuale);
 }
 
 void GestiDisegno::Raccogli(int pulsante, QPointF punto)

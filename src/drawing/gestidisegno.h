@@ -93,7 +93,7 @@ signals:
 private:
     void ImpostaColori(int pulsante);
     void PassoGommaQui(int modificatori);
-    void Spruzza(int pulsante, int modificatori);
+    void Spruzza(int pulsante, int tenuti);
     void Raccogli(int pulsante, QPointF punto);
     void FinisciContagocce();
     int Modificatori(int tenuti) const { return tenuti != 0 ? tenuti : modificatoriTavolozza; }

@@ -356,6 +356,35 @@ private slots:
         QCOMPARE(gesti->Immagine(), atteso);
         QVERIFY(PixelDiversi(atteso, Foglio()) > 20);
     }
+
+    // The palette's "Pieno" leaves the spray as it is; Ctrl held keeps it to the other colour,
+    // which the white page does not hold.
+    void aerografoEModificatori_data()
+    {
+        QTest::addColumn<int>("tenuti");
+        QTest::addColumn<int>("tavolozza");
+        QTest::addColumn<bool>("spruzza");
+        QTest::newRow("nothing") << 0 << 0 << true;
+        QTest::newRow("palette's Pieno") << 0 << 2 << true;
+        QTest::newRow("Ctrl held") << 2 << 0 << false;
+    }
+
+    void aerografoEModificatori()
+    {
+        QFETCH(int, tenuti);
+        QFETCH(int, tavolozza);
+        QFETCH(bool, spruzza);
+        GestiDisegno *gesti = Nuovi(Strumento::Aerografo);
+        stato.Disegno.Tratto = 2;
+        gesti->ImpostaModificatoriTavolozza(tavolozza);
+        gesti->ImpostaPuntatore([] { return QPoint(30, 20); });
+        RitmoAnimazioni::AlPasso(1, [&] { gesti->Rilascia(Sinistro, tenuti, QPointF(30, 20)); });
+        gesti->Premi(Sinistro, tenuti, QPointF(30, 20));
+        QImage atteso = Foglio();
+        if (spruzza)
+            SpruzzoAerografo(atteso, QPoint(30, 20), 2, RossoPieno, std::nullopt, Sequenza());
+        QCOMPARE(gesti->Immagine(), atteso);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGestiDisegno)
