@@ -126,6 +126,9 @@ private slots:
         QTest::addColumn<bool>("dellEditor"); // a dialog of the editor's, so the keyboard comes back to it
         QTest::newRow("guida veloce") << QStringLiteral("&Guida veloce") << true;
         QTest::newRow("salva con nome") << QStringLiteral("Salva con &nome...") << true;
+        QTest::newRow("salva") << QStringLiteral("&Salva") << true;
+        QTest::newRow("griglia senza stampante") << QStringLiteral("&Stampa una griglia vuota di 32 x 32 quadretti") << true;
+        QTest::newRow("nuova icona") << QStringLiteral("nuova") << true;
         QTest::newRow("apri") << QStringLiteral("&Apri un'icona") << true;
         QTest::newRow("adatta immagine") << QStringLiteral("Adatta &immagine") << true;
         QTest::newRow("setting") << QStringLiteral("Setting...") << true;
@@ -149,6 +152,9 @@ private slots:
             QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("picContainer")), Qt::LeftButton, {}, QPoint(30, 30));
             QVERIFY(editor->Editor().IconaModificata());
             QVERIFY(!editor->close());
+        } else if (azione == QLatin1String("nuova")) {
+            QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("picContainer")), Qt::LeftButton, {}, QPoint(40, 40));
+            Voce(QStringLiteral("&Crea una nuova icona"))->trigger();
         } else if (azione == QLatin1String("clic")) {
             ClicSullaScheda();
         } else if (azione == QLatin1String("esci")) {
@@ -164,8 +170,14 @@ private slots:
         }
 
         if (dellEditor) {
-            QCOMPARE(proprietarioDialogo, editor->windowHandle());
+            // With a printer the grid prints at once, asking nothing.
+            if (azione != QLatin1String("&Stampa una griglia vuota di 32 x 32 quadretti") || proprietarioDialogo)
+                QCOMPARE(proprietarioDialogo, editor->windowHandle());
             QTRY_COMPARE(Attiva(), editor->winId());
+            // A key pressed now reaches the editor, not the card: Ctrl+G turns the editor's grid.
+            const bool griglia = Voce(QStringLiteral("&Griglia"))->isChecked();
+            QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("ctrl+g")});
+            QTRY_COMPARE(Voce(QStringLiteral("&Griglia"))->isChecked(), !griglia);
         }
         QVERIFY(editor && editor->isVisible());
         QTRY_VERIFY(EditorSopra());
