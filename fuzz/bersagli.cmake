@@ -10,7 +10,7 @@ set(bersagliFuzz scheda ini wav wmf icona pacchetto recupero)
 set(scheda_sorgenti
     model/lettorescheda.cpp model/formatoscheda.cpp model/codificatesto.cpp model/errorifile.cpp
     model/testatascheda.cpp model/caricamentoscheda.cpp model/percorsiimmagine.cpp
-    formati/percorsi.cpp formati/testo1252.cpp)
+    formati/percorsi.cpp formati/testo1252.cpp formati/rifiutoimmagine.cpp)
 set(scheda_corpus data/Schede tests/data/schede fuzz/corpus/scheda)
 # Seconds of fuzzing in CI; the card, the richest reader, gets the most.
 set(scheda_secondi 60)

@@ -37,10 +37,10 @@ void VerificaRighe(const LetturaScheda &lettura)
         Verifica(info.exists());
         // As a window would, a line takes only a picture that is a file.
         if (!info.isFile())
-            return false;
+            return RifiutoImmagine::NonUnFile;
         ++accettate;
         parole += parola.trimmed();
-        return true;
+        return RifiutoImmagine::Nessuno;
     });
     Verifica(aggiunte == accettate && aggiunte <= MaxRighe && caricamento.ParoleAggiunte() == parole);
     // The limit is told only once reached, and only with entries left over.

@@ -67,7 +67,8 @@ void Form1::Image1_MouseUp(int k, int pulsante, int modificatori)
         return;
     if (!CaricaImmagineRiga(k, file)) {
         // The line is left without a picture; its path still names the previous file.
-        piattaforma.Messaggio(QStringLiteral("Impossibile leggere l'immagine \"%1\".").arg(file), Icona::Critico);
+        piattaforma.Messaggio(QStringLiteral("Impossibile leggere l'immagine \"%1\". %2").arg(file, FraseRifiuto(Image1[k]->Rifiuto())),
+                              Icona::Critico);
         return;
     }
     PicLine[k]->parola = InputCheck(file, Geometria.CapacitaRiga());

@@ -134,15 +134,15 @@ bool Form1::SchedaCarica(QString percorso)
     caricamento.CaricaRighe(lettura.righe, [this](const QString &immagine, const QString &parola) {
         RigaAggiungi(parola, false);
         const int k = NumeroRighe() - 1;
-        // A picture that exists but cannot be decoded counts as missing.
         if (!Image1[k]->Carica(immagine)) {
+            const RifiutoImmagine rifiuto = Image1[k]->Rifiuto();
             RigaElimina();
-            return false;
+            return rifiuto;
         }
         Image1[k]->percorso = immagine;
         if (stato.ImmaginiProporzionate || PercorsoIcona(immagine))
             ApplicaAdattamento(k);
-        return true;
+        return RifiutoImmagine::Nessuno;
     });
 
     lavagna->LoadBase(ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase));

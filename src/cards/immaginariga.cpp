@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formati/immaginetroncata.h"
 #include "piattaforma/modificatori.h"
 #include "formati/percorsi.h"
+#include "formati/esamelettura.h"
 #include "aspetto/scalaimmagine.h"
 #include "cards/riga.h"
 #include "model/formatoscheda.h"
@@ -95,7 +95,11 @@ bool ImmagineRiga::Carica(const QString &file)
     // Only a regular file is read: a FIFO would hold the program until some writer came,
     // and a device might never stop giving bytes.
     QFile dati(file);
-    if (QFileInfo(file).isFile() && dati.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(file).isFile()) {
+        rifiuto = RifiutoImmagine::NonUnFile;
+    } else if (!dati.open(QIODevice::ReadOnly)) {
+        rifiuto = RifiutoImmagine::Illeggibile;
+    } else {
         QImageReader lettore(&dati);
         lettore.setAutoTransform(true);
         const QByteArray formato = lettore.format();
@@ -107,8 +111,10 @@ bool ImmagineRiga::Carica(const QString &file)
         const bool girata = lettore.transformation() & QImageIOHandler::TransformationRotate90;
         if (RiduceLeggendo(lettore, nelFile, lato))
             lettore.setScaledSize(Ridotta(nelFile, lato));
+        const EsameLettura esame(lettore, formato);
         QImage letta = lettore.read();
-        if (!ImmagineTroncata(dati, formato)) {
+        rifiuto = esame.Rifiuto(letta);
+        if (rifiuto == RifiutoImmagine::Nessuno) {
             naturale = !nelFile.isValid() ? letta.size() : girata ? nelFile.transposed() : nelFile;
             immagine = Riduci(std::move(letta), lato);
         }

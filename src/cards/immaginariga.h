@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "formati/rifiutoimmagine.h"
+
 // The picture of a line, stretched over its own size. In project mode it can be dragged
 // out of the program as a file.
 class ImmagineRiga : public QWidget {
@@ -17,6 +19,8 @@ public:
     // False when the file is not a regular file or cannot be decoded; the picture is then
     // empty. A picture larger than its line can show is kept reduced, in proportion.
     bool Carica(const QString &file);
+    // Why the last Carica gave no picture; Nessuno after one that gave it.
+    RifiutoImmagine Rifiuto() const { return rifiuto; }
     void Svuota();
     // The picture's size in its file, as it would show upright.
     QSize DimensioneNaturale() const { return naturale; }
@@ -37,6 +41,7 @@ protected:
 private:
     QImage immagine;
     QSize naturale;
+    RifiutoImmagine rifiuto = RifiutoImmagine::Nessuno;
     bool trascinabile = false;
     std::optional<QPoint> inizioTrascinamento;
 };

@@ -18,11 +18,11 @@
 #include "cards/riquadrotitolo.h"
 #include "model/formatoscheda.h"
 #include "support/bancoform1.h"
+#include "support/contenutofile.h"
+#include "support/metafileostili.h"
 
 namespace {
 using namespace std::chrono_literals;
-
-const QString Mancanti = QStringLiteral("Una o più immagini risultano mancanti\r\nprobabilmente dovuto a cancellazione o rinomina.||avviso");
 
 // Should a reader still wait on the FIFO after a few seconds, opens the other end and closes
 // it, so the reader sees an empty file: a test that would hang for good fails instead.
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(banco.form->PicLine[0]->isHidden());
     }
 
-    // A FIFO or a device as a line's picture drops that line like a missing picture.
+    // A FIFO or a device as a line's picture drops that line, and is named as no file.
     void ImmagineCheNonEUnFile_data()
     {
         QTest::addColumn<bool>("fifo");
@@ -143,7 +143,28 @@ private slots:
         QVERIFY(!sblocco.Servito());
         QCOMPARE(banco.form->NumeroRighe(), 2);
         QCOMPARE(banco.form->PicLine[1]->parola, QStringLiteral("MELA"));
-        QCOMPARE(banco.piattaforma.Messaggi(), QStringList(Mancanti));
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList(QStringLiteral("Alcune immagini della scheda ci sono ma non si possono mostrare:\n«%1»: non è un file||avviso")
+                                 .arg(QFileInfo(tubo).fileName())));
+    }
+
+    // A metafile that would take too long to draw drops its line, and is named with its reason.
+    void ImmagineTroppoComplessa()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        const QString fitta = banco.stato.CartellaIcone + QStringLiteral("fitta.wmf");
+        QVERIFY(ScriviContenuto(fitta, PoligonoFitto(1'000'000)));
+        const QString percorso = Scheda(banco, TestataScheda(),
+                                        {{banco.Immagine(QStringLiteral("a.png")), fitta, banco.Immagine(QStringLiteral("b.png"))},
+                                         {QStringLiteral("UVA"), QStringLiteral("FITTA"), QStringLiteral("MELA")}});
+        QVERIFY(!percorso.isEmpty());
+        QVERIFY(banco.form->SchedaCarica(percorso));
+        QCOMPARE(banco.form->NumeroRighe(), 2);
+        QCOMPARE(banco.form->PicLine[1]->parola, QStringLiteral("MELA"));
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList(QStringLiteral("Alcune immagini della scheda ci sono ma non si possono mostrare:\n"
+                                            "«fitta.wmf»: immagine troppo complessa||avviso")));
     }
 
     // Whatever height the file gives, the card opens with lines the settings dialog could make.

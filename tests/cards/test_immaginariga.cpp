@@ -1,13 +1,19 @@
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <unistd.h>
 
 #include "cards/immaginariga.h"
 #include "support/contenutofile.h"
 #include "support/immaginiprova.h"
+#include "support/metafileostili.h"
 #include "support/sorgenti.h"
+
+Q_DECLARE_METATYPE(RifiutoImmagine)
 
 namespace {
 // Red on the left half, blue on the right, so a reduced copy can be told from garbage.
@@ -19,6 +25,15 @@ QImage Disegno(QSize dimensione)
         for (int x = immagine.width() / 2; x < immagine.width(); ++x)
             immagine.setPixel(x, y, qRgb(0, 0, 255));
     return immagine;
+}
+
+QByteArray Salvata(const QImage &immagine, const char *formato)
+{
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, formato);
+    return byte;
 }
 
 // The JPEG's bytes with an EXIF orientation of 6: shown turned a quarter clockwise.
@@ -106,33 +121,63 @@ private slots:
         QVERIFY(DifferenzaMassima(ridotta.Immagine(), attesa.Immagine()) <= 2);
     }
 
-    // A file cut short is no picture, as a missing one: Qt's readers would give its missing part
-    // black or grey without a word.
-    void TroncataRifiutata_data()
+    // A picture that is there but cannot be shown gives no picture, and says why: a file cut
+    // short too, which Qt's readers would give with its missing part black or grey.
+    void Rifiutata_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("BMP") << "cut.bmp";
-        QTest::newRow("GIF") << "cut.gif";
-        QTest::newRow("JPEG") << "cut.jpg";
+        QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<RifiutoImmagine>("rifiuto");
+        const QByteArray bmp = Salvata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "BMP");
+        const QByteArray jpeg = Salvata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "JPEG");
+        const QByteArray gif = Contenuto(Sorgente(u"data/Disegni/la casa.gif"));
+        QTest::newRow("BMP troncata") << "cut.bmp" << bmp.left(bmp.size() / 2) << RifiutoImmagine::Troncata;
+        QTest::newRow("GIF troncata") << "cut.gif" << gif.left(gif.size() / 2) << RifiutoImmagine::Troncata;
+        QTest::newRow("JPEG troncato") << "cut.jpg" << jpeg.left(jpeg.size() / 2) << RifiutoImmagine::Troncata;
+        QTest::newRow("PNG danneggiato") << "rotta.png" << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, '\x5A')
+                                         << RifiutoImmagine::Danneggiata;
+        const QByteArray wmf = RettangoliATuttoCampo(10);
+        QTest::newRow("metafile danneggiato") << "rotto.wmf" << wmf.left(wmf.size() - 9) << RifiutoImmagine::Danneggiata;
+        QTest::newRow("metafile troppo complesso") << "fitta.wmf" << RettangoliATuttoCampo(5000)
+                                                   << RifiutoImmagine::TroppoComplessa;
+        // A bitmap's header declaring 10,000 x 10,000 pixels, over a few bytes.
+        QByteArray enorme = bmp.left(54);
+        qToLittleEndian<qint32>(10000, enorme.data() + 18);
+        qToLittleEndian<qint32>(10000, enorme.data() + 22);
+        QTest::newRow("dimensioni enormi") << "enorme.bmp" << enorme << RifiutoImmagine::TroppoGrande;
+        QTest::newRow("non un'immagine") << "nota.txt" << QByteArray("ciao, maestra") << RifiutoImmagine::FormatoSconosciuto;
+        QTest::newRow("una cartella") << "cartella" << QByteArray() << RifiutoImmagine::NonUnFile;
+        QTest::newRow("senza permesso di lettura") << "chiusa.png" << Salvata(TavolozzaSparsa({8, 8}), "PNG")
+                                                   << RifiutoImmagine::Illeggibile;
     }
 
-    void TroncataRifiutata()
+    void Rifiutata()
     {
         QFETCH(QString, nome);
+        QFETCH(QByteArray, byte);
+        QFETCH(RifiutoImmagine, rifiuto);
         QTemporaryDir cartella;
-        const QString intera = cartella.filePath(QStringLiteral("intera.") + QFileInfo(nome).suffix());
-        if (nome.endsWith(QStringLiteral(".gif")))
-            QVERIFY(QFile::copy(Sorgente(u"data/Disegni/la casa.gif"), intera));
-        else
-            QVERIFY(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32).save(intera));
-        const QByteArray byte = Contenuto(intera);
-        QVERIFY(ScriviContenuto(cartella.filePath(nome), byte.left(byte.size() / 2)));
+        const QString percorso = cartella.filePath(nome);
+        if (rifiuto == RifiutoImmagine::NonUnFile) {
+            QVERIFY(QDir(cartella.path()).mkdir(nome));
+        } else {
+            QVERIFY(ScriviContenuto(percorso, byte));
+            if (rifiuto == RifiutoImmagine::Illeggibile) {
+                if (::geteuid() == 0)
+                    QSKIP("the superuser reads any file");
+                QVERIFY(QFile::setPermissions(percorso, {}));
+            }
+        }
+        const QString intera = cartella.filePath(QStringLiteral("intera.png"));
+        QVERIFY(TavolozzaSparsa({40, 30}).save(intera));
         QWidget riga;
-        riga.resize(700, 50);
+        riga.resize(700, 55);
         ImmagineRiga immagine(&riga);
         QVERIFY(immagine.Carica(intera));
-        QVERIFY(!immagine.Carica(cartella.filePath(nome)));
+        QCOMPARE(immagine.Rifiuto(), RifiutoImmagine::Nessuno);
+        QVERIFY(!immagine.Carica(percorso));
         QVERIFY(immagine.Immagine().isNull());
+        QCOMPARE(immagine.Rifiuto(), rifiuto);
     }
 
     // Of a multi-size icon the line takes the smallest image at least as high as the line,

@@ -14,6 +14,8 @@
 #include "model/salvataggioscheda.h"
 #include "support/azioniform1.h"
 #include "support/bancoform1.h"
+#include "support/contenutofile.h"
+#include "support/metafileostili.h"
 
 namespace {
 QStringList Parole(const Form1 &form)
@@ -83,6 +85,24 @@ private slots:
         QCOMPARE(Immagini(form), immagini);
         QCOMPARE(form.PicDes->Testo(), QStringLiteral("animali"));
         QVERIFY(!banco.stato.SchedaModificata);
+    }
+
+    // A picture chosen for a line that cannot be shown is refused with its reason.
+    void immagineSceltaRifiutata()
+    {
+        BancoForm1 banco;
+        banco.Avvia();
+        Form1 &form = *banco.form;
+        QTest::keyClick(form.windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        form.RigaAggiungi(QStringLiteral("SOLE"), false);
+        const QString fitta = banco.stato.CartellaIcone + QStringLiteral("fitta.wmf");
+        QVERIFY(ScriviContenuto(fitta, TestoFitto(100, 30'000)));
+        banco.piattaforma.file.enqueue(SceltaFile{fitta, 0});
+        form.Image1_MouseUp(0, Qt::LeftButton, 0);
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList(QStringLiteral("Impossibile leggere l'immagine \"%1\". Immagine troppo complessa.||critico").arg(fitta)));
+        QVERIFY(form.Image1[0]->Immagine().isNull());
+        QCOMPARE(form.PicLine[0]->parola, QStringLiteral("SOLE"));
     }
 
     void pulsantiDiScorrimento()

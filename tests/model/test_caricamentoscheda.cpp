@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,22 @@ QString Limite(int maxRighe)
 {
     return QStringLiteral("Raggiunto il limite massimo di linee imposto: %1|Overflow|avviso").arg(maxRighe);
 }
+
+// The pictures in the folder that the main window refuses, and why.
+const QHash<QString, RifiutoImmagine> Rifiuti{
+    {QStringLiteral("rotta.ico"), RifiutoImmagine::Danneggiata},
+    {QStringLiteral("tagliata.bmp"), RifiutoImmagine::Troncata},
+    {QStringLiteral("enorme.png"), RifiutoImmagine::TroppoGrande},
+    {QStringLiteral("fitta.wmf"), RifiutoImmagine::TroppoComplessa},
+    {QStringLiteral("chiusa.gif"), RifiutoImmagine::Illeggibile},
+    {QStringLiteral("testo.jpg"), RifiutoImmagine::FormatoSconosciuto},
+    {QStringLiteral("tubo.png"), RifiutoImmagine::NonUnFile},
+};
+
+QString Rifiutate(const QStringList &righe)
+{
+    return QStringLiteral("Alcune immagini della scheda ci sono ma non si possono mostrare:\n%1||avviso").arg(righe.join(u'\n'));
+}
 } // namespace
 
 class TestCaricamentoScheda : public QObject {
@@ -23,14 +41,14 @@ private slots:
     {
         QVERIFY(base.isValid());
         QVERIFY(QDir(base.path()).mkdir(QStringLiteral("Icone")));
-        for (const char *nome : {"a.ico", "b.ico", "c.ico", "d.ico", "rotta.ico"}) {
-            QFile file(base.filePath(QStringLiteral("Icone/") + QLatin1String(nome)));
+        for (const QString &nome : QStringList{"a.ico", "b.ico", "c.ico", "d.ico"} + Rifiuti.keys()) {
+            QFile file(base.filePath(QStringLiteral("Icone/") + nome));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
     }
 
-    // Entries as stored ("{F}" stands for the base folder), the line limit and the pictures
-    // the main window cannot decode; then the lines added and the messages shown.
+    // Entries as stored ("{F}" stands for the base folder) and the line limit; then the lines
+    // added and the messages shown. The main window refuses the pictures named in Rifiuti.
     void Righe_data()
     {
         QTest::addColumn<QStringList>("immagini");
@@ -46,7 +64,23 @@ private slots:
         QTest::newRow("percorso intero con ..") << QStringList{"{F}/Icone/../Icone/a.ico", "{F}/Icone/b.ico"} << 20
                                                 << QStringList{"b"} << QStringList{Mancanti};
         QTest::newRow("non decodificabile") << QStringList{"..\\Icone\\rotta.ico", "..\\Icone\\b.ico"} << 20
-                                            << QStringList{"b"} << QStringList{Mancanti};
+                                            << QStringList{"b"} << QStringList{Rifiutate({"«rotta.ico»: immagine danneggiata"})};
+        // Each picture is named once, however many lines it was meant for; the missing one
+        // keeps its own warning.
+        QTest::newRow("rifiutate e mancante")
+            << QStringList{"..\\Icone\\fitta.wmf", "..\\Icone\\manca.ico", "..\\Icone\\a.ico", "..\\Icone\\tagliata.bmp",
+                           "..\\Icone\\fitta.wmf", "..\\Icone\\enorme.png"}
+            << 20 << QStringList{"a"}
+            << QStringList{Rifiutate({"«fitta.wmf»: immagine troppo complessa", "«tagliata.bmp»: file incompleto",
+                                      "«enorme.png»: immagine troppo grande"}),
+                           Mancanti};
+        QTest::newRow("più di cinque rifiutate")
+            << QStringList{"..\\Icone\\rotta.ico", "..\\Icone\\tagliata.bmp", "..\\Icone\\enorme.png", "..\\Icone\\fitta.wmf",
+                           "..\\Icone\\chiusa.gif", "..\\Icone\\testo.jpg", "..\\Icone\\tubo.png"}
+            << 20 << QStringList()
+            << QStringList{Rifiutate({"«rotta.ico»: immagine danneggiata", "«tagliata.bmp»: file incompleto",
+                                      "«enorme.png»: immagine troppo grande", "«fitta.wmf»: immagine troppo complessa",
+                                      "«chiusa.gif»: file non leggibile", "e altre 2."})};
         QTest::newRow("esattamente il limite") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\b.ico", "..\\Icone\\c.ico"} << 3
                                                << QStringList{"a", "b", "c"} << QStringList();
         QTest::newRow("oltre il limite") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\b.ico", "..\\Icone\\c.ico", "..\\Icone\\d.ico"} << 2
@@ -54,7 +88,7 @@ private slots:
         QTest::newRow("limite dopo una mancante") << QStringList{"..\\Icone\\manca.ico", "..\\Icone\\a.ico", "..\\Icone\\b.ico"} << 1
                                                   << QStringList{"a"} << QStringList{Limite(1), Mancanti};
         QTest::newRow("limite con la rotta") << QStringList{"..\\Icone\\a.ico", "..\\Icone\\rotta.ico", "..\\Icone\\c.ico"} << 2
-                                             << QStringList{"a", "c"} << QStringList{Mancanti};
+                                             << QStringList{"a", "c"} << QStringList{Rifiutate({"«rotta.ico»: immagine danneggiata"})};
     }
 
     void Righe()
@@ -78,14 +112,14 @@ private slots:
         QStringList chiamate;
         const int quante = caricamento.CaricaRighe(righe, [&](const QString &immagine, const QString &parola) {
             chiamate.append(immagine + u'|' + parola);
-            return !immagine.endsWith(QStringLiteral("rotta.ico"));
+            return Rifiuti.value(QFileInfo(immagine).fileName(), RifiutoImmagine::Nessuno);
         });
         caricamento.MessaggiFinali(QString());
 
         QStringList attese;
         for (const QString &nome : aggiunte)
             attese.append(base.filePath(QStringLiteral("Icone/%1.ico").arg(nome)) + QStringLiteral("| %1 ").arg(nome));
-        chiamate.removeIf([](const QString &c) { return c.contains(QStringLiteral("rotta.ico")); });
+        chiamate.removeIf([](const QString &c) { return Rifiuti.contains(QFileInfo(c.section(u'|', 0, 0)).fileName()); });
         QCOMPARE(chiamate, attese);
         QCOMPARE(quante, aggiunte.size());
         QCOMPARE(caricamento.ParoleAggiunte(), aggiunte.join(QString()));
@@ -113,7 +147,7 @@ private slots:
         FakePiattaforma piattaforma;
         CaricamentoScheda caricamento(piattaforma, base.path(), 20);
         caricamento.CaricaRighe({{QStringLiteral("..\\Icone\\manca.ico")}, {QStringLiteral("x")}},
-                                [](const QString &, const QString &) { return true; });
+                                [](const QString &, const QString &) { return RifiutoImmagine::Nessuno; });
         caricamento.MessaggiFinali(commento);
         QCOMPARE(piattaforma.Messaggi(), messaggi << Mancanti);
     }

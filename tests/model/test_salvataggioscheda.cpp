@@ -94,7 +94,7 @@ private slots:
         QStringList aggiunte;
         caricamento.CaricaRighe(lettura.righe, [&](const QString &immagine, const QString &parola) {
             aggiunte.append(immagine + u'|' + parola);
-            return true;
+            return RifiutoImmagine::Nessuno;
         });
         caricamento.MessaggiFinali(lettura.testata.Testi[1]);
         if (vuota) {
