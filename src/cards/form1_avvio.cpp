@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 
@@ -46,6 +47,11 @@ void Form1::Form_Load(const QStringList &argomenti)
     AppiattisciPulsanti();
 
     LeggiImpostazioni(ini, stato);
+    // Said once: otherwise the teacher finds her settings gone without knowing why.
+    if (const QString motivo = ini.MotivoNonLetto(); !motivo.isEmpty())
+        piattaforma.Messaggio(QStringLiteral("Non ho letto le impostazioni di «%1»: %2. Uso quelle di partenza.")
+                                  .arg(QDir::toNativeSeparators(ini.IniPath()), motivo),
+                              Icona::Avviso);
     stato.Maiuscolo = !stato.Minuscole;
     stato.AnimaTessere = true;
     stato.SuoniAttivi = true;

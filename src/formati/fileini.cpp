@@ -113,6 +113,20 @@ QString FileIni::Leggi(const QString &sezione, const QString &chiave, const QStr
     return risultato.left(LunghezzaMassima);
 }
 
+QString FileIni::MotivoNonLetto() const
+{
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("non è un file");
+    if (info.size() > MassimoByte)
+        return QStringLiteral("il file supera %1 MB").arg(MassimoByte / (1024 * 1024));
+    if (QFile file(percorso); !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("non si può aprire");
+    return {};
+}
+
 bool FileIni::Scrivi(const QString &sezione, const QString &chiave, const QString &valore) const
 {
     if (HaFineRiga(sezione) || HaFineRiga(chiave) || HaFineRiga(valore))

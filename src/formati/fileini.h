@@ -16,6 +16,10 @@ public:
     // regular file of at most 1 MB; at most 254 characters.
     QString Leggi(const QString &sezione, const QString &chiave, const QString &predefinito) const;
 
+    // Why a file standing at the path gives no settings, in a few words ("il file supera 1 MB");
+    // "" when it gives them or there is none.
+    QString MotivoNonLetto() const;
+
     // False, with the file left as it was, when it cannot be read or written, is not a regular
     // file of at most 1 MB, or when a text holds a line break or a character that Windows-1252
     // cannot represent.

@@ -13,6 +13,7 @@ public:
     QString Sezione; // "" is taken as "Option" at the next read or write
 
     const QString &IniPath() const { return file.Percorso(); }
+    QString MotivoNonLetto() const { return file.MotivoNonLetto(); }
 
     QString LeggiINI(const QString &chiave, const QString &predefinito);
     bool ScriviINI(const QString &chiave, const QString &valore);

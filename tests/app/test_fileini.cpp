@@ -76,6 +76,7 @@ private slots:
         QFETCH(QString, atteso);
         Prepara(contenuto);
         QCOMPARE(FileIni(Percorso()).Leggi(sezione, chiave, QStringLiteral("default")), atteso);
+        QCOMPARE(FileIni(Percorso()).MotivoNonLetto(), QString());
     }
 
     void leggiSenzaFile()
@@ -85,6 +86,7 @@ private slots:
         // The profile calls return the default without its trailing blanks, and cut as a value is.
         QCOMPARE(ini.Leggi(QStringLiteral("PATH"), QStringLiteral("Count"), QStringLiteral(" 20  ")), QStringLiteral(" 20"));
         QCOMPARE(ini.Leggi(QStringLiteral("PATH"), QStringLiteral("Count"), QString(300, u'd')), QString(254, u'd'));
+        QCOMPARE(ini.MotivoNonLetto(), QString());
         QVERIFY(!QFile::exists(Percorso()));
     }
 
@@ -196,18 +198,20 @@ private slots:
 
 #ifdef Q_OS_UNIX
     // No settings file stands there: a FIFO, a device, a file too large. The defaults are read
-    // at once and nothing is written over it.
+    // at once, the reason is told and nothing is written over it.
     void nonUnFileDiImpostazioni_data()
     {
         QTest::addColumn<int>("tipo");
-        QTest::newRow("FIFO") << 0;
-        QTest::newRow("a link to /dev/zero") << 1;
-        QTest::newRow("2 MB") << 2;
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("FIFO") << 0 << "non è un file";
+        QTest::newRow("a link to /dev/zero") << 1 << "non è un file";
+        QTest::newRow("2 MB") << 2 << "il file supera 1 MB";
     }
 
     void nonUnFileDiImpostazioni()
     {
         QFETCH(int, tipo);
+        QFETCH(QString, motivo);
         const QByteArray grande = "[A]\r\nx=1\r\n" + QByteArray(2 * 1024 * 1024, ';');
         if (tipo == 0)
             QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {Percorso()}), 0);
@@ -216,6 +220,7 @@ private slots:
         else
             Prepara(grande);
         const FileIni ini(Percorso());
+        QCOMPARE(ini.MotivoNonLetto(), motivo);
         QCOMPARE(ini.Leggi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
         QVERIFY(!ini.Scrivi(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
         if (tipo == 2)

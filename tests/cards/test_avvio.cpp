@@ -12,6 +12,7 @@
 #include "cards/tessera.h"
 #include "model/salvataggioscheda.h"
 #include "support/bancoform1.h"
+#include "support/contenutofile.h"
 
 class TestAvvio : public QObject {
     Q_OBJECT
@@ -78,6 +79,23 @@ private slots:
         QVERIFY(!banco.stato.ImmaginiProporzionate);
         banco.form->close();
         QVERIFY(banco.Ini().contains(QStringLiteral("Count=5")));
+    }
+
+    // A settings file too large to be read is said once at start, the defaults are used, and
+    // the file is left as it was when the program ends.
+    void impostazioniNonLette()
+    {
+        BancoForm1 banco;
+        const QByteArray grande = "[SETTING]\r\nMaxItem=7\r\n" + QByteArray(2 * 1024 * 1024, ';');
+        banco.ScriviIni(grande);
+        banco.form->Form_Load({});
+        QCOMPARE(banco.piattaforma.Messaggi(),
+                 QStringList(QStringLiteral("Non ho letto le impostazioni di «%1»: il file supera 1 MB. Uso quelle di partenza.||avviso")
+                                 .arg(QDir::toNativeSeparators(banco.ini->IniPath()))));
+        QCOMPARE(banco.stato.MaxRighe, 20);
+        banco.form->close();
+        QCOMPARE(banco.piattaforma.Messaggi().size(), 1);
+        QCOMPARE(Contenuto(banco.ini->IniPath()), grande);
     }
 
     void rigaDiComando_data()
