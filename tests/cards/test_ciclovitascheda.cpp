@@ -110,7 +110,9 @@ private slots:
         QCOMPARE(banco.piattaforma.Messaggi(), messaggi);
     }
 
-    void unImmagineIllegibileEComeMancante()
+    // A picture that is there but holds no picture drops its line and is named with its
+    // reason, not taken for a missing one.
+    void unImmagineIllegibileEDettaPerNome()
     {
         BancoForm1 banco;
         Avvia(banco);
@@ -124,8 +126,8 @@ private slots:
         QCOMPARE(Parole(*banco.form), QStringList{QStringLiteral("B")});
         QCOMPARE(banco.form->Image1.front()->percorso, banco.stato.CartellaIcone + QStringLiteral("B.png"));
         QCOMPARE(banco.piattaforma.Messaggi(),
-                 QStringList{QStringLiteral("Una o più immagini risultano mancanti\r\n"
-                                            "probabilmente dovuto a cancellazione o rinomina.||avviso")});
+                 QStringList{QStringLiteral("Alcune immagini della scheda ci sono ma non si possono mostrare:\n"
+                                            "«A.png»: formato sconosciuto||avviso")});
     }
 
     void unaSchedaRifiutataLasciaQuellaMostrata()
