@@ -27,15 +27,6 @@ QImage Disegno(QSize dimensione)
     return immagine;
 }
 
-QByteArray Salvata(const QImage &immagine, const char *formato)
-{
-    QByteArray byte;
-    QBuffer buffer(&byte);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, formato);
-    return byte;
-}
-
 // The JPEG's bytes with an EXIF orientation of 6: shown turned a quarter clockwise.
 QByteArray ConOrientamento6(const QByteArray &jpeg)
 {
@@ -128,8 +119,8 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<RifiutoImmagine>("rifiuto");
-        const QByteArray bmp = Salvata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "BMP");
-        const QByteArray jpeg = Salvata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "JPEG");
+        const QByteArray bmp = Codificata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "BMP");
+        const QByteArray jpeg = Codificata(TavolozzaSparsa({300, 200}).convertToFormat(QImage::Format_RGB32), "JPEG");
         const QByteArray gif = Contenuto(Sorgente(u"data/Disegni/la casa.gif"));
         QTest::newRow("BMP troncata") << "cut.bmp" << bmp.left(bmp.size() / 2) << RifiutoImmagine::Troncata;
         QTest::newRow("GIF troncata") << "cut.gif" << gif.left(gif.size() / 2) << RifiutoImmagine::Troncata;
@@ -147,7 +138,7 @@ private slots:
         QTest::newRow("dimensioni enormi") << "enorme.bmp" << enorme << RifiutoImmagine::TroppoGrande;
         QTest::newRow("non un'immagine") << "nota.txt" << QByteArray("ciao, maestra") << RifiutoImmagine::FormatoSconosciuto;
         QTest::newRow("una cartella") << "cartella" << QByteArray() << RifiutoImmagine::NonUnFile;
-        QTest::newRow("senza permesso di lettura") << "chiusa.png" << Salvata(TavolozzaSparsa({8, 8}), "PNG")
+        QTest::newRow("senza permesso di lettura") << "chiusa.png" << Codificata(TavolozzaSparsa({8, 8}), "PNG")
                                                    << RifiutoImmagine::Illeggibile;
     }
 
