@@ -6,7 +6,7 @@
 #include "formati/immaginetroncata.h"
 
 EsameLettura::EsameLettura(QImageReader &lettore, QByteArray formato)
-    : file(lettore.device()), formato(std::move(formato)),
+    : file(lettore.device()), formato(std::move(formato)), dimensioneNota(lettore.size().isValid()),
       dimensione(lettore.scaledSize().isValid() ? lettore.scaledSize() : lettore.size()),
       massimoByte(qint64(lettore.allocationLimit()) * 1024 * 1024)
 {
@@ -22,7 +22,7 @@ RifiutoImmagine EsameLettura::Rifiuto(const QImage &letta) const
             return RifiutoImmagine::TroppoGrande;
         // The metafile reader knows a size only after parsing the whole file: a metafile of
         // known size that gives no picture was refused for the work its drawing asked for.
-        if (formato == "wmf" && dimensione.isValid())
+        if (formato == "wmf" && dimensioneNota)
             return RifiutoImmagine::TroppoComplessa;
     }
     if (file && ImmagineTroncata(*file, formato))

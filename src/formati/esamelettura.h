@@ -22,6 +22,7 @@ public:
 private:
     QIODevice *file;
     QByteArray formato;
-    QSize dimensione; // what the read allocates; invalid when the reader cannot tell
+    bool dimensioneNota; // the file tells its own size
+    QSize dimensione;    // what the read allocates; invalid when the reader cannot tell
     qint64 massimoByte;
 };

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "aspetto/colori.h"
+#include "formati/esamelettura.h"
 #include "formati/metafilewmf.h"
 #include "support/metafileostili.h"
 #include "support/sorgenti.h"
@@ -369,6 +370,32 @@ private slots:
             lettore.setScaledSize(dimensione);
             QCOMPARE(!lettore.read().isNull(), disegnata);
         }
+    }
+
+    // Read at a reduced size, as an icon is, a metafile tells why it gave no picture: only one
+    // that was parsed whole can have been too complex to draw.
+    void MotivoDelRifiuto_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<int>("rifiuto");
+        const QByteArray buono = Tela().Rettangolo(0, 0, 50, 50).Dati();
+        QTest::newRow("drawn") << buono << int(RifiutoImmagine::Nessuno);
+        QTest::newRow("cut in a record") << buono.left(buono.size() - 9) << int(RifiutoImmagine::Danneggiata);
+        QTest::newRow("too complex") << PoligonoFitto(1'000'000) << int(RifiutoImmagine::TroppoComplessa);
+    }
+
+    void MotivoDelRifiuto()
+    {
+        QFETCH(QByteArray, dati);
+        QFETCH(int, rifiuto);
+        QBuffer buffer(&dati);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader lettore(&buffer);
+        const QByteArray formato = lettore.format();
+        QCOMPARE(formato, QByteArray("wmf"));
+        lettore.setScaledSize(QSize(32, 32));
+        const EsameLettura esame(lettore, formato);
+        QCOMPARE(int(esame.Rifiuto(lettore.read())), rifiuto);
     }
 
     // Text lands inside the box its position and font give, in the text colour; an opaque
