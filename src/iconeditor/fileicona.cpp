@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QtEndian>
 
-#include "formati/immaginetroncata.h"
+#include "formati/esamelettura.h"
 #include "aspetto/scalaimmagine.h"
 #include "formati/scritturaintera.h"
 #include "iconeditor/rastericona.h"
@@ -207,15 +207,15 @@ LetturaIcona Decodifica(const QString &percorso)
         lettore.setScaledSize(RiquadroAdattato(dimensione.isValid() ? dimensione : QSize(LatoIcona, LatoIcona)).size());
     // Readers that cannot tell the size first are held by the allocation limit instead.
     lettore.setAllocationLimit(MassimoMegabyteLetti);
+    const EsameLettura esame(lettore, formato);
     QImage immagine;
     if (!dimensione.isValid() || qint64(dimensione.width()) * dimensione.height() <= MassimoPixelLetti)
         immagine = lettore.read();
-    // A metafile that was read but could not be drawn asked for more work than it may.
-    if (immagine.isNull() && formato == "wmf" && dimensione.isValid())
-        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine troppo complessa.")), letto};
-    if (immagine.isNull() || qint64(immagine.width()) * immagine.height() > MassimoPixelLetti
-        || ImmagineTroncata(file, formato))
-        return {{}, ImpossibileLeggere(percorso, QStringLiteral("Immagine non valida.")), letto};
+    // Told as a card tells its pictures, so the adult hears one reason wherever the file is met.
+    if (const RifiutoImmagine rifiuto = esame.Rifiuto(immagine); rifiuto != RifiutoImmagine::Nessuno)
+        return {{}, ImpossibileLeggere(percorso, FraseRifiuto(rifiuto)), letto};
+    if (qint64(immagine.width()) * immagine.height() > MassimoPixelLetti)
+        return {{}, ImpossibileLeggere(percorso, FraseRifiuto(RifiutoImmagine::TroppoGrande)), letto};
     if (FileDiIcone(formato))
         immagine = ConMaschera(file, scelta, immagine);
     return {immagine, {}, letto};

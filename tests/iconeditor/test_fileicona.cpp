@@ -513,10 +513,12 @@ private slots:
         }
     }
 
+    // A file that holds no whole picture is refused with the reason a card gives for it.
     void FileMalformati_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<QString>("motivo");
         const QByteArray ico = Contenuto(CartellaFixture + QStringLiteral("prova.ico"));
         const QByteArray bmp = Contenuto(CartellaFixture + QStringLiteral("prova.bmp"));
         QByteArray spazzatura(4096, '\0');
@@ -533,35 +535,36 @@ private slots:
         QByteArray icoMolte = ico.left(6);
         icoMolte.replace(4, 2, QByteArray::fromHex(U16(65535)));
 
-        QTest::newRow("vuoto .ico") << "vuoto.ico" << QByteArray();
-        QTest::newRow("vuoto .bmp") << "vuoto.bmp" << QByteArray();
-        QTest::newRow("ico: solo la directory") << "corta.ico" << ico.left(22);
-        QTest::newRow("ico: troncata nell'intestazione") << "corta.ico" << ico.left(40);
-        QTest::newRow("ico: troncata nei colori") << "corta.ico" << ico.left(1600);
-        QTest::newRow("ico: senza maschera") << "corta.ico" << ico.left(4158);
-        QTest::newRow("ico: senza l'ultima riga della maschera") << "corta.ico" << ico.left(ico.size() - 4);
-        QTest::newRow("ico: immagine fuori dal file") << "fuori.ico" << icoFuori;
-        QTest::newRow("ico: 65535 immagini senza dati") << "molte.ico" << icoMolte;
-        QTest::newRow("ico: bitmap enorme") << "enorme.ico" << icoEnorme;
-        QTest::newRow("bmp: solo le intestazioni") << "corta.bmp" << bmp.left(54);
-        QTest::newRow("bmp: troncata nell'intestazione") << "corta.bmp" << bmp.left(30);
-        QTest::newRow("bmp: troncata nei pixel") << "corta.bmp" << bmp.left(1000);
-        QTest::newRow("bmp: senza l'ultimo byte") << "corta.bmp" << bmp.chopped(1);
-        QTest::newRow("bmp: 100000 x 100000") << "enorme.bmp" << bmpEnorme;
-        QTest::newRow("spazzatura .ico") << "spazzatura.ico" << spazzatura;
-        QTest::newRow("spazzatura .bmp") << "spazzatura.bmp" << spazzatura;
-        QTest::newRow("testo .ico") << "testo.ico" << QByteArray("Caro diario,\n");
+        QTest::newRow("vuoto .ico") << "vuoto.ico" << QByteArray() << QStringLiteral("Formato sconosciuto.");
+        QTest::newRow("vuoto .bmp") << "vuoto.bmp" << QByteArray() << QStringLiteral("Formato sconosciuto.");
+        QTest::newRow("ico: solo la directory") << "corta.ico" << ico.left(22) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: troncata nell'intestazione") << "corta.ico" << ico.left(40) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: troncata nei colori") << "corta.ico" << ico.left(1600) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: senza maschera") << "corta.ico" << ico.left(4158) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: senza l'ultima riga della maschera") << "corta.ico" << ico.left(ico.size() - 4) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: immagine fuori dal file") << "fuori.ico" << icoFuori << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("ico: 65535 immagini senza dati") << "molte.ico" << icoMolte << QStringLiteral("Formato sconosciuto.");
+        QTest::newRow("ico: bitmap enorme") << "enorme.ico" << icoEnorme << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("bmp: solo le intestazioni") << "corta.bmp" << bmp.left(54) << QStringLiteral("File incompleto.");
+        QTest::newRow("bmp: troncata nell'intestazione") << "corta.bmp" << bmp.left(30) << QStringLiteral("Immagine danneggiata.");
+        QTest::newRow("bmp: troncata nei pixel") << "corta.bmp" << bmp.left(1000) << QStringLiteral("File incompleto.");
+        QTest::newRow("bmp: senza l'ultimo byte") << "corta.bmp" << bmp.chopped(1) << QStringLiteral("File incompleto.");
+        QTest::newRow("bmp: 100000 x 100000") << "enorme.bmp" << bmpEnorme << QStringLiteral("File incompleto.");
+        QTest::newRow("spazzatura .ico") << "spazzatura.ico" << spazzatura << QStringLiteral("Formato sconosciuto.");
+        QTest::newRow("spazzatura .bmp") << "spazzatura.bmp" << spazzatura << QStringLiteral("Formato sconosciuto.");
+        QTest::newRow("testo .ico") << "testo.ico" << QByteArray("Caro diario,\n") << QStringLiteral("Formato sconosciuto.");
     }
 
     void FileMalformati()
     {
         QFETCH(QString, nome);
         QFETCH(QByteArray, dati);
+        QFETCH(QString, motivo);
         QTemporaryDir cartella;
         QVERIFY(cartella.isValid());
         const QString percorso = cartella.filePath(nome);
         ScriviFile(percorso, dati);
-        const QString errore = QStringLiteral("Impossibile leggere \"%1\". Immagine non valida.").arg(QDir::toNativeSeparators(percorso));
+        const QString errore = QStringLiteral("Impossibile leggere \"%1\". %2").arg(QDir::toNativeSeparators(percorso), motivo);
         for (const auto &leggi : {LeggiIcona, AdattaFileInIcona}) {
             const LetturaIcona lettura = leggi(percorso, Trasparente);
             QVERIFY(lettura.icona.isNull());
