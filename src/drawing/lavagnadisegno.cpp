@@ -254,6 +254,7 @@ void LavagnaDisegno::ConservaDisegno()
 
 void LavagnaDisegno::Stampa()
 {
-    StampaDisegno(piattaforma, gesti.Immagine(), dimensioneBase, percorsoBase,
-                  {stato.CartellaColorati, stato.CartellaImmagini});
+    // Without a printer, the file is named as the kept drawings are: after the card.
+    StampaDisegno(piattaforma, gesti.Immagine(), NomeDisegnoColorato(scheda.TitoloScheda(), QDateTime::currentDateTime()),
+                  dimensioneBase, percorsoBase, {stato.CartellaColorati, stato.CartellaImmagini});
 }

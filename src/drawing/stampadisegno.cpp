@@ -45,8 +45,8 @@ DisegnaPagina Pagina(const ImpaginazioneStampa &pagina, const QImage &disegno)
     return [&pagina, &disegno](QPainter &pittore, QSizeF areaMm) { DisegnaPaginaStampa(pittore, areaMm, pagina, disegno); };
 }
 
-void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
-              const QStringList &cartelle)
+void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, const QString &nome, QSize dimensioneBase,
+              const QString &percorsoBase, const QStringList &cartelle)
 {
     const std::optional<ImpaginazioneStampa> pagina = ImpaginaStampa(dimensioneBase, percorsoBase, AreaPdfMm);
     const QString domanda = pagina ? QStringLiteral("Non c'è una stampante. Salvo il disegno come PDF?")
@@ -54,9 +54,8 @@ void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneB
                                                     "Salvo il disegno come immagine?");
     if (piattaforma.Messaggio(domanda, QString(), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
         return;
-    const QString titolo = pagina && !pagina->titolo.isEmpty() ? pagina->titolo : QStringLiteral("Disegno");
     if (!pagina) {
-        const EsitoConservazione esito = ConservaDisegno(disegno, titolo, cartelle);
+        const EsitoConservazione esito = ConservaDisegno(disegno, nome, cartelle);
         if (esito.errore.isEmpty())
             piattaforma.Messaggio(MessaggioSalvato(esito.percorso, QStringLiteral("il disegno")), Icona::Informazione);
         else
@@ -70,16 +69,16 @@ void OffriPdf(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneB
                               Icona::Critico);
         return;
     }
-    SalvaPaginaPdf(piattaforma, QDir(cartella), titolo, Pagina(*pagina, disegno), QStringLiteral("il disegno"));
+    SalvaPaginaPdf(piattaforma, QDir(cartella), nome, Pagina(*pagina, disegno), QStringLiteral("il disegno"));
 }
 } // namespace
 
-void StampaDisegno(Piattaforma &piattaforma, const QImage &disegno, QSize dimensioneBase, const QString &percorsoBase,
-                   const QStringList &cartelle)
+void StampaDisegno(Piattaforma &piattaforma, const QImage &disegno, const QString &nome, QSize dimensioneBase,
+                   const QString &percorsoBase, const QStringList &cartelle)
 {
     const QString stampante = piattaforma.PrimaStampante();
     if (stampante.isEmpty()) {
-        OffriPdf(piattaforma, disegno, dimensioneBase, percorsoBase, cartelle);
+        OffriPdf(piattaforma, disegno, nome, dimensioneBase, percorsoBase, cartelle);
         return;
     }
     if (piattaforma.Messaggio(QStringLiteral("Stampo il disegno?"), QString(), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)

@@ -505,16 +505,30 @@ private slots:
         QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
     }
 
+    // Without a printer the page goes to a PDF among the kept drawings, named as they are.
+    void stampaDallaTavolozza_data()
+    {
+        QTest::addColumn<QStringList>("stampanti");
+        QTest::newRow("stampante") << QStringList{QStringLiteral("Ufficio")};
+        QTest::newRow("nessuna stampante") << QStringList{};
+    }
+
     void stampaDallaTavolozza()
     {
+        QFETCH(QStringList, stampanti);
         Banco banco;
         banco.Disegno(QStringLiteral("gatto nero.bmp"), QSize(300, 200));
         banco.lavagna->LoadBase(QString());
         banco.lavagna->MostraTavolozza();
-        banco.piattaforma.stampanti = {QStringLiteral("Ufficio")};
+        banco.piattaforma.stampanti = stampanti;
         banco.piattaforma.risposte.enqueue(Risposta::Si);
         QTest::mouseClick(banco.Controllo<QToolButton>("CmdPrint"), Qt::LeftButton);
-        QCOMPARE(banco.piattaforma.pagineStampate.size(), 1);
+        QCOMPARE(banco.piattaforma.pagineStampate.size(), stampanti.size());
+        const QStringList pdf = stampanti.isEmpty() ? banco.Colorati() : QStringList{};
+        QCOMPARE(pdf.size(), stampanti.isEmpty() ? 1 : 0);
+        if (!pdf.isEmpty())
+            QVERIFY2(QRegularExpression(QStringLiteral("^Il bosco \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.pdf$")).match(pdf[0]).hasMatch(),
+                     qPrintable(pdf[0]));
     }
 
     // Kept without a question whenever the drawing goes away, once for each colouring; colouring

@@ -18,6 +18,8 @@ const QString OffertaImmagine = QStringLiteral(
     "Non c'è una stampante e il disegno è più grande di un foglio A4. Salvo il disegno come immagine?||domanda");
 const QString Domanda = QStringLiteral("Stampo il disegno?||domanda");
 const QString Percorso = QStringLiteral("/casa/Disegni/gatto nero.gif");
+// Named as the card screen names a kept drawing: after the card, not the page.
+const QString Nome = QStringLiteral("Animali 2026-12-14 09.30");
 // 106 x 79 mm on paper.
 const QSize Base(400, 300);
 const double MmPerRiga = 25.4 / 6;
@@ -162,7 +164,7 @@ void TestStampaDisegno::domanda()
     FakePiattaforma piattaforma;
     piattaforma.stampanti = stampanti;
     piattaforma.risposte.enqueue(risposta);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), QStringList{Domanda});
     QStringList chiamate;
     for (const FakePiattaforma::Chiamata &c : piattaforma.DiTipo(QStringLiteral("StampaPagina")))
@@ -178,7 +180,7 @@ void TestStampaDisegno::paginaStampata()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.areaStampabile = QSizeF(203.2, 271);
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.pagineStampate.size(), 1);
     const double perMm = FakePiattaforma::PixelPerMm;
     VerificaPagina({piattaforma.pagineStampate.constFirst(), QPointF(0, 0), perMm, piattaforma.areaStampabile});
@@ -191,7 +193,7 @@ void TestStampaDisegno::fogliPiccoli()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.areaStampabile = QSizeF(200, 138);
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), (QStringList{Domanda, MessaggioFogliPiccoli("Laser") + "||critico"}));
     QVERIFY(piattaforma.DiTipo(QStringLiteral("StampaPagina")).isEmpty());
 }
@@ -202,12 +204,12 @@ void TestStampaDisegno::erroreStampante()
     piattaforma.stampanti = QStringList{"Laser"};
     piattaforma.erroreStampa = QStringLiteral("Carta inceppata");
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.Messaggi(), (QStringList{Domanda, "Carta inceppata||critico"}));
     QVERIFY(piattaforma.pagineStampate.isEmpty());
     // The next page goes out: the failure was reported and cleared.
     piattaforma.risposte.enqueue(Risposta::Si);
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {QDir::tempPath()});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {QDir::tempPath()});
     QCOMPARE(piattaforma.pagineStampate.size(), 1);
 }
 
@@ -220,14 +222,15 @@ void TestStampaDisegno::senzaStampante_data()
     QTest::addColumn<QString>("scritto"); // "" when nothing is written
     QTest::addColumn<QString>("offerta");
     QTest::newRow("no") << Base << Percorso << QStringList{} << Risposta::No << "" << OffertaPdf;
-    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Gatto nero.pdf" << OffertaPdf;
-    QTest::newRow("accanto al precedente") << Base << Percorso << QStringList{"Gatto nero.pdf"} << Risposta::Si
-                                           << "Gatto nero (2).pdf" << OffertaPdf;
-    QTest::newRow("accanto a due") << Base << Percorso << QStringList{"Gatto nero.pdf", "Gatto nero (2).pdf"}
-                                   << Risposta::Si << "Gatto nero (3).pdf" << OffertaPdf;
-    QTest::newRow("senza nome") << Base << "" << QStringList{} << Risposta::Si << "Disegno.pdf" << OffertaPdf;
-    QTest::newRow("più grande di un A4") << QSize(800, 900) << Percorso << QStringList{"Disegno.png"} << Risposta::Si
-                                         << "Disegno (2).png" << OffertaImmagine;
+    QTest::newRow("sì") << Base << Percorso << QStringList{} << Risposta::Si << "Animali 2026-12-14 09.30.pdf" << OffertaPdf;
+    QTest::newRow("accanto al precedente") << Base << Percorso << QStringList{"Animali 2026-12-14 09.30.pdf"} << Risposta::Si
+                                           << "Animali 2026-12-14 09.30 (2).pdf" << OffertaPdf;
+    QTest::newRow("accanto a due") << Base << Percorso << QStringList{"Animali 2026-12-14 09.30.pdf", "Animali 2026-12-14 09.30 (2).pdf"}
+                                   << Risposta::Si << "Animali 2026-12-14 09.30 (3).pdf" << OffertaPdf;
+    QTest::newRow("pagina senza titolo") << Base << "" << QStringList{} << Risposta::Si << "Animali 2026-12-14 09.30.pdf"
+                                        << OffertaPdf;
+    QTest::newRow("più grande di un A4") << QSize(800, 900) << Percorso << QStringList{"Animali 2026-12-14 09.30.png"} << Risposta::Si
+                                         << "Animali 2026-12-14 09.30 (2).png" << OffertaImmagine;
     QTest::newRow("più grande di un A4, no") << QSize(800, 900) << Percorso << QStringList{} << Risposta::No << ""
                                              << OffertaImmagine;
 }
@@ -253,7 +256,7 @@ void TestStampaDisegno::senzaStampante()
     }
     FakePiattaforma piattaforma;
     piattaforma.risposte << risposta;
-    StampaDisegno(piattaforma, Disegno(), base, percorso, {cartella.path(), lavoro.filePath(QStringLiteral("riserva"))});
+    StampaDisegno(piattaforma, Disegno(), Nome, base, percorso, {cartella.path(), lavoro.filePath(QStringLiteral("riserva"))});
 
     QStringList attesi{offerta};
     if (!scritto.isEmpty())
@@ -291,9 +294,9 @@ void TestStampaDisegno::pdfNonScritto()
     const QString colorati = file + QStringLiteral("/Colorati");
     FakePiattaforma piattaforma;
     piattaforma.risposte << Risposta::Si << Risposta::Ok << Risposta::Si;
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, lavoro.filePath(QStringLiteral("Immagini"))});
-    QVERIFY(QFileInfo::exists(lavoro.filePath(QStringLiteral("Immagini/Gatto nero.pdf"))));
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {colorati, file + QStringLiteral("/Immagini")});
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {colorati, lavoro.filePath(QStringLiteral("Immagini"))});
+    QVERIFY(QFileInfo::exists(lavoro.filePath(QStringLiteral("Immagini/") + Nome + QStringLiteral(".pdf"))));
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {colorati, file + QStringLiteral("/Immagini")});
     QCOMPARE(piattaforma.Messaggi().size(), 4);
     QCOMPARE(piattaforma.Messaggi().last(), "Non trovo una cartella dove salvare il disegno:\n"
                                                 + QDir::toNativeSeparators(colorati + u'\n' + file + "/Immagini")
@@ -310,8 +313,8 @@ void TestStampaDisegno::paginaPdf()
     QVERIFY(lavoro.isValid());
     FakePiattaforma piattaforma;
     piattaforma.risposte << Risposta::Si;
-    StampaDisegno(piattaforma, Disegno(), Base, Percorso, {lavoro.path()});
-    const QString pdf = QDir(lavoro.path()).filePath(QStringLiteral("Gatto nero.pdf"));
+    StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {lavoro.path()});
+    const QString pdf = QDir(lavoro.path()).filePath(Nome + QStringLiteral(".pdf"));
     QVERIFY(QFile::exists(pdf));
 
     const int dpi = 150;
@@ -335,7 +338,7 @@ void TestStampaDisegno::paginaSullaStampante()
     if (!coda.Impostata())
         QSKIP(CodaPdf::SenzaCoda);
     QVERIFY2(coda.Presente(), qPrintable("manca la coda " + coda.nome));
-    const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaDisegno(piattaforma, Disegno(), Base, Percorso, {}); });
+    const QString pdf = coda.Stampa([](Piattaforma &piattaforma) { StampaDisegno(piattaforma, Disegno(), Nome, Base, Percorso, {}); });
     QVERIFY2(!pdf.isEmpty(), "la coda non ha scritto il foglio");
 
     QTemporaryDir lavoro;
