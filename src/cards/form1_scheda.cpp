@@ -145,7 +145,8 @@ bool Form1::SchedaCarica(QString percorso)
         return RifiutoImmagine::Nessuno;
     });
 
-    lavagna->LoadBase(ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase));
+    const QString sfondo = ImmagineLetta(stato.Testata.ImmagineSfondo, stato.CartellaBase);
+    caricamento.AggiungiRifiuto(sfondo, lavagna->LoadBase(sfondo));
     sospesi.reset();
     attesa.reset();
     // Laying the lines out is not a change: leaving during the fly-in asks nothing.

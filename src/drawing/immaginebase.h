@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "formati/rifiutoimmagine.h"
+
 // The pictures the drawings folder offers as colouring pages.
 QStringList DisegniNellaCartella(const QString &cartella);
 
@@ -14,6 +16,7 @@ inline constexpr qint64 MassimoPixelBase = 4096LL * 4096;
 struct LetturaBase {
     QImage immagine;
     QString errore; // why the picture cannot be used, for the user; empty when it can
+    RifiutoImmagine rifiuto = RifiutoImmagine::Nessuno; // the same, as a card's list of pictures tells it
 };
 
 // A base drawing or background picture at its natural size; a metafile no larger than `posto`,

@@ -49,14 +49,17 @@ LavagnaDisegno::~LavagnaDisegno()
         delete tavolozza;
 }
 
-void LavagnaDisegno::LoadBase(const QString &dis)
+RifiutoImmagine LavagnaDisegno::LoadBase(const QString &dis)
 {
     ConservaDisegno();
     PicHide = QImage();
     QString percorso;
-    // A stored background that cannot be read counts as missing: the card keeps naming it.
+    RifiutoImmagine rifiuto = RifiutoImmagine::Nessuno;
+    // A stored background that cannot be read gives way to a page, and the card keeps naming it.
     if (EsisteFile(dis)) {
-        if (LetturaBase letta = LeggiImmagineBase(dis, scheda.AreaDisegno()->size()); letta.errore.isEmpty()) {
+        LetturaBase letta = LeggiImmagineBase(dis, scheda.AreaDisegno()->size());
+        rifiuto = letta.rifiuto;
+        if (letta.errore.isEmpty()) {
             PicHide = std::move(letta.immagine);
             percorso = percorsoSfondo = dis;
         }
@@ -71,6 +74,7 @@ void LavagnaDisegno::LoadBase(const QString &dis)
     if (!percorso.isEmpty())
         percorsoBase = percorso;
     Adatta();
+    return rifiuto;
 }
 
 bool LavagnaDisegno::SfondoAggiungi()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "drawing/gestidisegno.h"
+#include "formati/rifiutoimmagine.h"
 
 class FrmToolBox;
 class Piattaforma;
@@ -25,8 +26,9 @@ public:
     ~LavagnaDisegno() override;
 
     // A card was made or opened: its stored background when that file can be read, else a page
-    // at random from the drawings folder.
-    void LoadBase(const QString &dis);
+    // at random from the drawings folder. Why a stored background that is there was refused;
+    // Nessuno when it was read or is missing.
+    RifiutoImmagine LoadBase(const QString &dis);
     // Lets the adult choose a background picture for the card; true when one was loaded. A
     // picture that cannot be used is refused with its reason and changes nothing.
     bool SfondoAggiungi();

@@ -25,8 +25,7 @@ int CaricamentoScheda::CaricaRighe(const RigheScheda &righe, const AggiungiRiga 
         if (!EsisteFile(immagine)) {
             ++mancanti;
         } else if (const RifiutoImmagine rifiuto = aggiungi(immagine, parola); rifiuto != RifiutoImmagine::Nessuno) {
-            if (!rifiutate.contains(std::pair(immagine, rifiuto)))
-                rifiutate.append({immagine, rifiuto});
+            AggiungiRifiuto(immagine, rifiuto);
         } else {
             ++aggiunte;
             parole += parola.trimmed();
@@ -39,6 +38,12 @@ int CaricamentoScheda::CaricaRighe(const RigheScheda &righe, const AggiungiRiga 
         }
     }
     return int(aggiunte);
+}
+
+void CaricamentoScheda::AggiungiRifiuto(const QString &immagine, RifiutoImmagine rifiuto)
+{
+    if (rifiuto != RifiutoImmagine::Nessuno && !rifiutate.contains(std::pair(immagine, rifiuto)))
+        rifiutate.append({immagine, rifiuto});
 }
 
 QString CaricamentoScheda::ParoleAggiunte() const

@@ -21,6 +21,10 @@ public:
     // (with a warning when entries are left unread), and returns how many lines it added.
     int CaricaRighe(const RigheScheda &righe, const AggiungiRiga &aggiungi);
 
+    // Another picture of the card, its background, that is there but cannot be shown: it is
+    // told with the lines' pictures.
+    void AggiungiRifiuto(const QString &immagine, RifiutoImmagine rifiuto);
+
     // The added lines' words, each trimmed, one after another: the letters of the tiles.
     QString ParoleAggiunte() const;
 

@@ -124,7 +124,7 @@ private slots:
         const QString sfondo = banco.cartella.filePath(QStringLiteral("mio.png"));
         if (esiste)
             Pagina(dimensione, RossoPieno).save(sfondo);
-        banco.lavagna->LoadBase(sfondo);
+        QCOMPARE(banco.lavagna->LoadBase(sfondo), RifiutoImmagine::Nessuno);
         QCOMPARE(banco.Picx().geometry(), posto);
         QCOMPARE(banco.lavagna->PercorsoSfondo(), esiste ? sfondo : QString());
         QCOMPARE(banco.Pixel(QPoint(10, 10)), esiste ? RossoPieno : BluPieno);
@@ -139,7 +139,7 @@ private slots:
         const QString percorso = banco.cartella.filePath(QStringLiteral("enorme.png"));
         QVERIFY(enorme.save(percorso));
         enorme = QImage();
-        banco.lavagna->LoadBase(percorso);
+        QCOMPARE(banco.lavagna->LoadBase(percorso), RifiutoImmagine::TroppoGrande);
         QCOMPARE(banco.Pixel(QPoint(0, 0)), Bianco);
         QVERIFY(banco.Picx().width() < 700);
     }
@@ -668,11 +668,19 @@ private slots:
         QTest::addColumn<QByteArray>("formato");
         QTest::addColumn<int>("byte");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("cut GIF") << "taglio.gif" << QByteArray("GIF") << 300 << "Non riesco a leggere l'immagine";
-        QTest::newRow("cut PNG") << "taglio.png" << QByteArray("PNG") << 900 << "Non riesco a leggere l'immagine";
-        QTest::newRow("cut JPEG") << "taglio.jpg" << QByteArray("JPEG") << 900 << "Non riesco a leggere l'immagine";
-        QTest::newRow("16-bit 4000 x 3000 PNG") << "grande.png" << QByteArray("PNG") << 0 << "L'immagine è troppo grande.";
-        QTest::newRow("metafile too costly to draw") << "rettangoli.wmf" << QByteArray("WMF") << 0 << "Immagine troppo complessa.";
+        // How a card opening with it as its background names it.
+        QTest::addColumn<RifiutoImmagine>("rifiuto");
+        QTest::newRow("cut GIF") << "taglio.gif" << QByteArray("GIF") << 300 << "Non riesco a leggere l'immagine"
+                                 << RifiutoImmagine::Troncata;
+        // The check for a cut file does not look inside PNG's compressed pixels: the decoder stops there.
+        QTest::newRow("cut PNG") << "taglio.png" << QByteArray("PNG") << 900 << "Non riesco a leggere l'immagine"
+                                 << RifiutoImmagine::Danneggiata;
+        QTest::newRow("cut JPEG") << "taglio.jpg" << QByteArray("JPEG") << 900 << "Non riesco a leggere l'immagine"
+                                  << RifiutoImmagine::Troncata;
+        QTest::newRow("16-bit 4000 x 3000 PNG") << "grande.png" << QByteArray("PNG") << 0 << "L'immagine è troppo grande."
+                                                << RifiutoImmagine::TroppoGrande;
+        QTest::newRow("metafile too costly to draw") << "rettangoli.wmf" << QByteArray("WMF") << 0
+                                                     << "Immagine troppo complessa." << RifiutoImmagine::TroppoComplessa;
     }
 
     void sfondoRifiutato()
@@ -681,6 +689,7 @@ private slots:
         QFETCH(QByteArray, formato);
         QFETCH(int, byte);
         QFETCH(QString, messaggio);
+        QFETCH(RifiutoImmagine, rifiuto);
         Banco banco;
         const QString mio = banco.cartella.filePath(QStringLiteral("mio.png"));
         Pagina(QSize(200, 100), BluPieno).save(mio);
@@ -717,6 +726,7 @@ private slots:
         QCOMPARE(banco.lavagna->PercorsoSfondo(), mio);
         QCOMPARE(banco.Pixel(QPoint(10, 10)), BluPieno);
         QVERIFY(!banco.stato.SchedaModificata);
+        QCOMPARE(banco.lavagna->LoadBase(percorso), rifiuto);
     }
 
     void copiaNegliAppunti()

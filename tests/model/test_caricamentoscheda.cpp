@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(piattaforma.Messaggi(), messaggi);
     }
 
+    // The card's background, refused, is named after its lines' pictures; one read or missing adds nothing.
+    void SfondoRifiutato()
+    {
+        RigheScheda righe;
+        righe.Immagini = QStringList{QStringLiteral("..\\Icone\\fitta.wmf"), QStringLiteral("..\\Icone\\a.ico")};
+        righe.Parole = QStringList{QStringLiteral("FITTA"), QStringLiteral("A")};
+        FakePiattaforma piattaforma;
+        CaricamentoScheda caricamento(piattaforma, base.path(), 20);
+        caricamento.CaricaRighe(righe, [](const QString &immagine, const QString &) {
+            return Rifiuti.value(QFileInfo(immagine).fileName(), RifiutoImmagine::Nessuno);
+        });
+        caricamento.AggiungiRifiuto(base.filePath(QStringLiteral("Disegni/mare.gif")), RifiutoImmagine::Troncata);
+        caricamento.AggiungiRifiuto(base.filePath(QStringLiteral("Disegni/mare.gif")), RifiutoImmagine::Troncata);
+        caricamento.AggiungiRifiuto(base.filePath(QStringLiteral("Disegni/bosco.gif")), RifiutoImmagine::Nessuno);
+        caricamento.MessaggiFinali(QString());
+        QCOMPARE(piattaforma.Messaggi(),
+                 QStringList{Rifiutate({"«fitta.wmf»: immagine troppo complessa", "«mare.gif»: file incompleto"})});
+    }
+
     void Commento_data()
     {
         QTest::addColumn<QString>("commento");
