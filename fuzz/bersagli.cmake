@@ -32,7 +32,7 @@ set(wmf_timeout 3)
 
 set(icona_sorgenti
     iconeditor/fileicona.cpp aspetto/scalaimmagine.cpp formati/immaginetroncata.cpp formati/scritturaintera.cpp
-    model/errorifile.cpp)
+    formati/esamelettura.cpp formati/rifiutoimmagine.cpp model/errorifile.cpp)
 set(icona_corpus tests/data/icone fuzz/corpus/icona)
 set(icona_secondi 20)
 set(icona_timeout 3)
